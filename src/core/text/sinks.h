@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zendolo {
+
+/// A one-line text display (an edit): read and replace its whole text.
+class TextSink {
+ public:
+  virtual ~TextSink() = default;
+  virtual std::string Text() const = 0;
+  virtual void SetText(std::string_view text) = 0;
+};
+
+/// A list of text lines (a list box): the core only appends, replaces the last
+/// line, reads and clears.
+class LineSink {
+ public:
+  virtual ~LineSink() = default;
+  virtual int Count() const = 0;
+  /// Line i, counted from 0; i must be below Count().
+  virtual std::string Line(int i) const = 0;
+  /// Replaces the last line; the list must not be empty.
+  virtual void ReplaceLast(std::string_view line) = 0;
+  virtual void Append(std::string_view line) = 0;
+  virtual void Clear() = 0;
+};
+
+/// A text held in memory, for tests and for models used without a window.
+class MemoryTextSink final : public TextSink {
+ public:
+  explicit MemoryTextSink(std::string text = {}) : text_(std::move(text)) {}
+  std::string Text() const override { return text_; }
+  void SetText(std::string_view text) override { text_ = text; }
+
+ private:
+  std::string text_;
+};
+
+/// Lines held in memory, for tests and for models used without a window.
+class MemoryLineSink final : public LineSink {
+ public:
+  int Count() const override { return static_cast<int>(lines_.size()); }
+  std::string Line(int i) const override { return lines_.at(static_cast<std::size_t>(i)); }
+  void ReplaceLast(std::string_view line) override { lines_.back() = line; }
+  void Append(std::string_view line) override { lines_.emplace_back(line); }
+  void Clear() override { lines_.clear(); }
+  const std::vector<std::string>& Lines() const { return lines_; }
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+}  // namespace zendolo

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "text/convert.h"
+#include "text/cp1250.h"
+#include "text/errors.h"
+#include "text/messages.h"
+#include "text/seged.h"
+
+namespace zendolo {
+namespace {
+
+TEST(CopyRange, CutsOneBasedInclusiveRanges) {
+  struct Case { int from, to; const char* expected; };
+  for (const Case& c : {Case{2, 4, "bcd"}, Case{0, 4, ""}, Case{5, 99, "ef"}, Case{4, 3, ""},
+                        Case{7, 9, ""}, Case{-3, 2, ""}, Case{1, 6, "abcdef"}}) {
+    EXPECT_EQ(TSeged::CopyRange("abcdef", c.from, c.to), c.expected) << c.from << ".." << c.to;
+  }
+}
+
+TEST(FolderOf, KeepsThePathUpToTheLastSlash) {
+  EXPECT_EQ(TSeged::FolderOf("/"), "/");
+  EXPECT_EQ(TSeged::FolderOf("/x"), "/");
+  EXPECT_EQ(TSeged::FolderOf("zendolo"), "zendolo");
+  EXPECT_EQ(TSeged::FolderOf("/usr/bin/"), "/usr/bin/");
+  EXPECT_EQ(TSeged::FolderOf("/usr/bin/zendolo"), "/usr/bin/");
+  EXPECT_EQ(TSeged::FolderOf(""), "");
+}
+
+TEST(StrToInt, AcceptsThePlatformForms) {
+  struct Case { const char* text; int32_t value; };
+  for (const Case& c : {Case{"0", 0}, Case{"42", 42}, Case{"-7", -7}, Case{"+7", 7},
+                        Case{"   12", 12}, Case{"$1F", 31}, Case{"x10", 16}, Case{"X10", 16},
+                        Case{"0x1f", 31}, Case{"-$10", -16}, Case{"007", 7},
+                        Case{"2147483647", 2147483647}, Case{"-2147483648", INT32_MIN},
+                        Case{"$7FFFFFFF", INT32_MAX}}) {
+    EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
+  }
+}
+
+TEST(StrToInt, RejectsEverythingElseWithTheConversionMessage) {
+  for (const char* text : {"", " ", "-", "+", "$", "0x", "12 ", "1 2", "1.5", "abc", "\t1",
+                           "2147483648", "-2147483649", "$80000000", "99999999999999999999",
+                           "--1", "1-"}) {
+    try {
+      StrToInt(text);
+      ADD_FAILURE() << "accepted '" << text << "'";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' is not a valid integer value");
+    }
+  }
+}
+
+TEST(Cp1250, MessagesAreSingleBytesAndRoundTripThroughUtf8) {
+  const std::string_view text = msg::kDuplicateLabel;
+  EXPECT_EQ(text, "M\xE1r van ilyen c\xEDmk\xE9j\xFB cs\xFA" "cs!");
+  EXPECT_EQ(cp1250::ToUtf8(text), "Már van ilyen címkéjű csúcs!");
+  std::string every;
+  for (int b = 1; b < 256; ++b) every += static_cast<char>(b);
+  EXPECT_EQ(cp1250::FromUtf8(cp1250::ToUtf8(every)), every);
+  EXPECT_EQ(cp1250::FromUtf8("\xE4\xB8\xAD"), "?");
+}
+
+TEST(Errors, ContainersCarryTheirMessages) {
+  EXPECT_EQ(std::string(UresSor().what()), msg::kEmptyQueue.str());
+  EXPECT_EQ(std::string(UresVerem().what()), "A verem ures!");
+}
+
+}  // namespace
+}  // namespace zendolo
