@@ -1,0 +1,136 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "algorithms/graph_controls.h"
+#include "draw/rajz.h"
+#include "graph/containers.h"
+#include "graph/grafalap.h"
+
+namespace zendolo {
+
+/// Internal algorithm codes; their order differs from the items of `algvalaszt`.
+enum AlgorithmCodes : uint8_t {
+  kBfs = 0,
+  kDfs = 1,
+  kDijkstra = 2,
+  kBellmanFord = 3,
+  kFloyd = 4,
+  kPrim = 5,
+  kKruskal = 6,
+  kTopologicalOrder = 7,
+  kStrongComponents = 8,
+};
+
+/// The code of each `algvalaszt` item, by item index.
+inline constexpr std::array<uint8_t, 9> kAlgorithmCodeOfItem{
+    kBfs, kDijkstra, kBellmanFord, kFloyd, kPrim, kKruskal, kDfs, kTopologicalOrder,
+    kStrongComponents};
+
+/// The code for an `algvalaszt` item index; an index outside 0..8 keeps `current`.
+uint8_t AlgorithmCodeForItem(int itemIndex, uint8_t current);
+
+/// The graph window's graph: the graph layer with a backup, the drawing sheet,
+/// the work containers and the state of the running animation.
+struct TGraf : TGrafAlap {
+  TGrafAlap Backup;
+  TRajzlap Sheet;
+  TCsucs* SelectedVertex = nullptr;
+  int32_t NextLabel = 1;
+  uint8_t AlgorithmCode = 0;
+  bool Finished = true;
+  bool Paused = true;
+  TSor Queue;
+  TVerem Stack;
+  TVerem Stack2;
+  /// Phase of the two-pass depth-first algorithms.
+  uint8_t Phase = 0;
+  TextSink* NextLabelEdit = nullptr;
+  int32_t FloydK = 0;
+  int32_t FloydI = 0;
+  int32_t FloydJ = 0;
+
+  /// Binds the graph to its window; call NewGraph before use.
+  explicit TGraf(GraphControls& controls) : Controls(controls) {}
+
+  // Engine.
+  /// An empty graph of the given kind bound to the window's controls.
+  void NewGraph(bool undirected, bool unweighted);
+  /// Frees every vertex and empties the queue and both stacks; Backup stays.
+  void ReleaseGraph();
+  /// Empties `d`, `pi` and the three containers.
+  void ClearResults();
+  /// Saves Backup, prepares the selected algorithm and writes its headings.
+  void StartAlgorithm(bool stepByStep);
+  /// One step of the running algorithm (or its ending), then a redraw.
+  void StepAlgorithm();
+  /// Draws the graph on Sheet and shows NextLabel.
+  void Redraw();
+  /// "Fa kirajzolása": the Pi tree in blue, width 4, every other arc black.
+  void ShowTree();
+
+  /// One item per vertex in list order, each followed by a comma.
+  std::string LabelRow() const;
+  std::string DRow() const;
+  std::string PiRow() const;
+
+  // Breadth-first and depth-first search.
+  void BfsInit();
+  void BfsStep(TCsucs* u);
+  void DfsInit();
+  void DfsStep(TCsucs* u);
+
+  // Dijkstra and Prim.
+  /// The vertex of that style with the smallest D, the first among equals; null when none.
+  TCsucs* MinDVertex(const TCsucsStilus& style) const;
+  void DijkstraInit();
+  void DijkstraStep(TCsucs* u);
+  void PrimInit();
+  void PrimStep(TCsucs* u);
+
+  // Bellman-Ford and Floyd.
+  void BellmanFordInit();
+  void BellmanFordPass();
+  void FloydInit();
+  void FloydStep(int32_t k, int32_t i, int32_t j);
+  /// The j-th entry of the i-th vertex's Row, both from 1; null when out of range.
+  TPar* FloydCell(int32_t i, int32_t j) const;
+  std::string DMatrixRow(int32_t r) const;
+  std::string PiMatrixRow(int32_t r) const;
+  void ClearFloydRows();
+
+  // Kruskal.
+  void KruskalInit();
+  /// The first undecided arc of the smallest weight and its source; null when none.
+  TEl* CheapestArc(TCsucs** source) const;
+  void KruskalStep(TCsucs* u, TCsucs* v);
+
+  // Topological order and strong components.
+  /// DfsStep that also records finished vertices on Stack2; false on a back arc.
+  bool DfsStepOrdered(TCsucs* u);
+  void ColourComponents();
+
+ private:
+  // One tick of each code: a step with its rows, or the ending action with
+  // false as the result.
+  bool TickBfs();
+  bool TickDfs();
+  bool TickDijkstra();
+  bool TickBellmanFord();
+  bool TickFloyd();
+  bool TickPrim();
+  bool TickKruskal();
+  bool TickTopologicalOrder();
+  bool TickStrongComponents();
+
+  /// Makes w a new depth-first root.
+  void PushRoot(TCsucs* w);
+  void WriteHeadings(bool withD);
+  bool Tick();
+
+  GraphControls& Controls;
+};
+
+}  // namespace zendolo

@@ -1,0 +1,112 @@
+#include "graph/containers.h"
+
+#include "graph/grafalap.h"
+#include "text/errors.h"
+
+namespace zendolo {
+
+void TSor::Init(TextSink* edit) {
+  items_.clear();
+  Edit = edit;
+  if (Edit) Edit->SetText("");
+}
+
+void TSor::Enqueue(TCsucs* v) {
+  items_.push_back(v);
+  if (!Edit) return;
+  const std::string text = Edit->Text();
+  Edit->SetText(text.empty() ? v->Label : text + "," + v->Label);
+}
+
+TCsucs* TSor::Dequeue() {
+  if (items_.empty()) throw UresSor();
+  TCsucs* const v = items_.front();
+  items_.pop_front();
+  if (Edit) {
+    const std::string text = Edit->Text();
+    const std::size_t comma = text.find(',');
+    Edit->SetText(comma == std::string::npos ? std::string() : text.substr(comma + 1));
+  }
+  return v;
+}
+
+void TSor::Clear() {
+  items_.clear();
+  if (Edit) Edit->SetText("");
+}
+
+void TVerem::Init(LineSink* listBox) {
+  FreeChain(TopNode);
+  ListBox = listBox;
+  Refresh();
+}
+
+void TVerem::Push(TCsucs* v) {
+  auto node = std::make_unique<TNodeV>();
+  node->Vertex = v;
+  node->Label = v->Label;
+  node->Next = std::move(TopNode);
+  TopNode = std::move(node);
+  Refresh();
+}
+
+TCsucs* TVerem::Pop() {
+  TCsucs* const v = TopOrThrow().Vertex;
+  TopNode = std::move(TopNode->Next);
+  Refresh();
+  return v;
+}
+
+TCsucs* TVerem::Top() const { return TopOrThrow().Vertex; }
+
+std::string TVerem::TopLabel() const { return TopOrThrow().Label; }
+
+void TVerem::Clear() {
+  FreeChain(TopNode);
+  Refresh();
+}
+
+void TVerem::Refresh() const {
+  if (!ListBox) return;
+  ListBox->Clear();
+  int count = 0;
+  for (const TNodeV* n = TopNode.get(); n; n = n->Next.get()) ++count;
+  for (int k = count; k < StackRows; ++k) ListBox->Append("");
+  for (const TNodeV* n = TopNode.get(); n; n = n->Next.get()) ListBox->Append(n->Label);
+}
+
+const TNodeV& TVerem::TopOrThrow() const {
+  if (!TopNode) throw UresVerem();
+  return *TopNode;
+}
+
+void TParLista::Add(TCsucs* a, TCsucs* b, int32_t value) {
+  std::unique_ptr<TParNode>* link = &Next;
+  for (; *link; link = &(*link)->Next) {
+    if (Equal((*link)->Par, a, b)) return;
+  }
+  *link = std::make_unique<TParNode>();
+  (*link)->Par = TPar{a, b, value};
+}
+
+void TParLista::Remove(TCsucs* a, TCsucs* b) {
+  for (std::unique_ptr<TParNode>* link = &Next; *link; link = &(*link)->Next) {
+    if (Equal((*link)->Par, a, b)) {
+      *link = std::move((*link)->Next);
+      return;
+    }
+  }
+}
+
+bool TParLista::Contains(TCsucs* a, TCsucs* b) const {
+  for (const TParNode* n = Next.get(); n; n = n->Next.get()) {
+    if (Equal(n->Par, a, b)) return true;
+  }
+  return false;
+}
+
+void TParLista::RemoveFirst() {
+  if (Next) Next = std::move(Next->Next);
+}
+
+}  // namespace zendolo

@@ -1,0 +1,114 @@
+#include "graph/grafalap.h"
+
+namespace zendolo {
+
+TGrafAlap::~TGrafAlap() { FreeChain(FirstVertex); }
+
+void TGrafAlap::Init(bool undirected, bool unweighted) {
+  FreeChain(FirstVertex);
+  Undirected = undirected;
+  Unweighted = unweighted;
+  StartVertex = nullptr;
+  Pass = -1;
+  FirstCounter = -1;
+  SecondCounter = -1;
+  ShowNumbers = false;
+  OppositePairs.Init();
+  SeenEdges.Init();
+  TwoNumbers = true;
+}
+
+void TGrafAlap::Clear() {
+  while (FirstVertex) DeleteVertex(FirstVertex.get());
+  OppositePairs.Clear();
+  SeenEdges.Clear();
+}
+
+int32_t TGrafAlap::VertexCount() const {
+  int32_t count = 0;
+  for (const TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) ++count;
+  return count;
+}
+
+TCsucs* TGrafAlap::VertexByIndex(int32_t n) const {
+  TCsucs* v = FirstVertex.get();
+  for (int32_t k = 1; v && k < n; ++k) v = v->Next.get();
+  return v;
+}
+
+TCsucs* TGrafAlap::FindVertexByStyle(const TCsucsStilus& s) const {
+  for (TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) {
+    if (SameVertexStyle(v->Style, s)) return v;
+  }
+  return nullptr;
+}
+
+void TGrafAlap::SetVertexStyle(TCsucs* v, const TCsucsStilus& s) {
+  if (v) v->Style = s;
+}
+
+void TGrafAlap::SetVertexStyleAt(int32_t n, const TCsucsStilus& s) { SetVertexStyle(VertexByIndex(n), s); }
+
+void TGrafAlap::SetAllVertexStyles(const TCsucsStilus& s) {
+  for (TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) v->Style = s;
+}
+
+void TGrafAlap::ReplaceVertexStyle(const TCsucsStilus& oldStyle, const TCsucsStilus& newStyle) {
+  for (TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) {
+    if (SameVertexStyle(v->Style, oldStyle)) v->Style = newStyle;
+  }
+}
+
+void TGrafAlap::RenumberFirst(int32_t oldNumber, int32_t newNumber) {
+  for (TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) {
+    if (v->FirstNumber == oldNumber) v->FirstNumber = newNumber;
+  }
+}
+
+void TGrafAlap::SetArcStyle(TCsucs* u, TCsucs* v, const TElStilus& s, int32_t width) {
+  const auto style = [&](TCsucs* from, const TCsucs* to) {
+    if (!from) return;
+    for (TEl* a = from->FirstArc.get(); a; a = a->Next.get()) {
+      if (a->Target == to) {
+        a->Style = s;
+        a->Width = width;
+        return;
+      }
+    }
+  };
+  style(u, v);
+  if (Undirected) style(v, u);
+}
+
+void TGrafAlap::SetAllArcStyles(const TElStilus& s, int32_t width) {
+  for (TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) {
+    for (TEl* a = v->FirstArc.get(); a; a = a->Next.get()) {
+      a->Style = s;
+      a->Width = width;
+    }
+  }
+}
+
+void TGrafAlap::SetAllStyles(const TCsucsStilus& vs, const TElStilus& as, int32_t width) {
+  for (TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) {
+    v->Style = vs;
+    for (TEl* a = v->FirstArc.get(); a; a = a->Next.get()) {
+      a->Style = as;
+      a->Width = width;
+    }
+  }
+}
+
+void TGrafAlap::MarkTree(const TElStilus& s, int32_t width) {
+  for (TCsucs* w = FirstVertex.get(); w; w = w->Next.get()) {
+    if (w->Pi) SetArcStyle(w->Pi, w, s, width);
+  }
+}
+
+TCsucs* TGrafAlap::LastVertex() const {
+  TCsucs* last = FirstVertex.get();
+  while (last && last->Next) last = last->Next.get();
+  return last;
+}
+
+}  // namespace zendolo
