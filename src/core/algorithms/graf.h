@@ -130,6 +130,21 @@ struct TGraf : TGrafAlap {
   void WriteHeadings(bool withD);
   bool Tick();
 
+  // Depth-first family helpers.
+  /// One depth-first step for u, the top of Stack: examines its next arc, or
+  /// finishes u (pushing it onto finished when given). False on a directed back arc.
+  bool DfsAdvance(TCsucs* u, TVerem* finished);
+  /// Classifies and colours the arc u→v; false when it is a directed back arc.
+  bool ExamineArc(TCsucs* u, TCsucs* v);
+  void MarkEdgeSeen(TCsucs* u, TCsucs* v);
+  void FinishVertex(TCsucs* u, TVerem* finished);
+  /// Makes the first white vertex a new root; false when no vertex is white.
+  bool PushWhiteRoot();
+  bool TickAcyclicPass();
+  bool TickWriteOrder();
+  void TickFirstPass();
+  void TickSecondPass();
+
   GraphControls& Controls;
 };
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 #include "draw/geometry.h"
 
@@ -15,6 +16,16 @@ TPoint Turn30(int64_t vx, int64_t vy, int sign) {
   const double x = static_cast<double>(vx);
   const double y = static_cast<double>(vy);
   return {Wrap32(rnd(x * 0.866 - sign * y * 0.5)), Wrap32(rnd(sign * x * 0.5 + y * 0.866))};
+}
+
+/// Holds R² × factor and the squared distance of any two points exactly: both
+/// can pass 64 bits.
+__extension__ typedef unsigned __int128 Wide;
+
+Wide ExactSquaredDistance(TPoint p, int32_t x, int32_t y) {
+  const auto dx = static_cast<Wide>(std::llabs(int64_t{p.x} - x));
+  const auto dy = static_cast<Wide>(std::llabs(int64_t{p.y} - y));
+  return dx * dx + dy * dy;
 }
 
 TPoint Add(TPoint base, TPoint offset) {
@@ -77,8 +88,9 @@ bool TKor::Contains(TPoint p) const {
 }
 
 bool TKor::ContainsScaled(TPoint p, int32_t factor) const {
-  const int64_t zone = int64_t{Radius} * factor * Radius;
-  return zone > 0 && SquaredDistance(p.x, p.y, X, Y) < static_cast<uint64_t>(zone);
+  if (factor <= 0) return false;
+  const Wide zone = static_cast<Wide>(int64_t{Radius} * Radius) * static_cast<uint32_t>(factor);
+  return ExactSquaredDistance(p, X, Y) < zone;
 }
 
 void TVonal::Init(TPoint start, TPoint end) {

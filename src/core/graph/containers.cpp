@@ -89,7 +89,7 @@ void TParLista::Add(TCsucs* a, TCsucs* b, int32_t value) {
   (*link)->Par = TPar{a, b, value};
 }
 
-void TParLista::Remove(TCsucs* a, TCsucs* b) {
+void TParLista::Remove(const TCsucs* a, const TCsucs* b) {
   for (std::unique_ptr<TParNode>* link = &Next; *link; link = &(*link)->Next) {
     if (Equal((*link)->Par, a, b)) {
       *link = std::move((*link)->Next);
@@ -98,7 +98,7 @@ void TParLista::Remove(TCsucs* a, TCsucs* b) {
   }
 }
 
-bool TParLista::Contains(TCsucs* a, TCsucs* b) const {
+bool TParLista::Contains(const TCsucs* a, const TCsucs* b) const {
   for (const TParNode* n = Next.get(); n; n = n->Next.get()) {
     if (Equal(n->Par, a, b)) return true;
   }

@@ -80,8 +80,8 @@ class TParLista {
   /// Appends {a, b} unless a member equals it (its value is then left alone).
   void Add(TCsucs* a, TCsucs* b, int32_t value);
   /// Removes the first member equal to {a, b}, if any.
-  void Remove(TCsucs* a, TCsucs* b);
-  bool Contains(TCsucs* a, TCsucs* b) const;
+  void Remove(const TCsucs* a, const TCsucs* b);
+  bool Contains(const TCsucs* a, const TCsucs* b) const;
   void RemoveFirst();
   void Clear() { FreeChain(Next); }
   /// The first member; members follow through Next. B and Value may be overwritten in place.

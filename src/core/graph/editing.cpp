@@ -31,6 +31,10 @@ TCsucs* TGrafAlap::AddVertex(std::string_view label, int32_t x, int32_t y) {
     if (v->Label == label) throw HIBA(msg::kDuplicateLabel);
     last = v;
   }
+  return AppendVertex(label, x, y, last);
+}
+
+TCsucs* TGrafAlap::AppendVertex(std::string_view label, int32_t x, int32_t y, TCsucs* last) {
   auto vertex = std::make_unique<TCsucs>();
   vertex->Label = std::string(label);
   vertex->Circle.Init({x, y}, VertexRadius);

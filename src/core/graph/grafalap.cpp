@@ -19,7 +19,10 @@ void TGrafAlap::Init(bool undirected, bool unweighted) {
 }
 
 void TGrafAlap::Clear() {
-  while (FirstVertex) DeleteVertex(FirstVertex.get());
+  // Deleting the vertices one by one from the first would leave exactly this,
+  // but walk the whole list for each of them.
+  StartVertex = nullptr;
+  FreeChain(FirstVertex);
   OppositePairs.Clear();
   SeenEdges.Clear();
 }
@@ -105,10 +108,5 @@ void TGrafAlap::MarkTree(const TElStilus& s, int32_t width) {
   }
 }
 
-TCsucs* TGrafAlap::LastVertex() const {
-  TCsucs* last = FirstVertex.get();
-  while (last && last->Next) last = last->Next.get();
-  return last;
-}
 
 }  // namespace zendolo

@@ -150,7 +150,8 @@ struct TGrafAlap {
   static int32_t AddWrapped(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
   }
-  TCsucs* LastVertex() const;
+  /// A new vertex after last (or first in an empty graph), without the label check.
+  TCsucs* AppendVertex(std::string_view label, int32_t x, int32_t y, TCsucs* last);
 };
 
 }  // namespace zendolo

@@ -71,4 +71,9 @@ inline std::string FileError(std::string_view what, std::string_view fileName) {
   return std::string(what) + " '" + std::string(fileName) + "'";
 }
 
+// File input and output, followed by the file name (FileError).
+inline constexpr auto kFileCannotOpen = W(u8"A fájl nem nyitható meg:");
+inline constexpr auto kFileCannotRead = W(u8"A fájl nem olvasható:");
+inline constexpr auto kFileCannotWrite = W(u8"A fájl nem írható:");
+
 }  // namespace zendolo::msg

@@ -1,0 +1,146 @@
+#include "graph/grafalap.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+#include <unordered_map>
+
+#include "text/convert.h"
+#include "text/errors.h"
+#include "text/messages.h"
+#include "text/safe_file.h"
+#include "text/seged.h"
+
+namespace zendolo {
+
+namespace {
+
+constexpr char kTab = '\t';
+constexpr char kEndOfFile = '\x1A';
+
+/// Longest text whose positions, up to two past its end, fit in int32.
+constexpr std::size_t kMaxPositions = std::numeric_limits<int32_t>::max() - 2;
+
+/// The lines of a file's bytes: CR, CR LF and a lone LF each end a line, and
+/// a Ctrl-Z ends the file.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view bytes) : rest_(bytes.substr(0, bytes.find(kEndOfFile))) {}
+
+  bool Eof() const { return rest_.empty(); }
+
+  std::string_view ReadLine() {
+    const std::size_t end = rest_.find_first_of("\r\n");
+    const std::string_view line = rest_.substr(0, end);
+    if (end == std::string_view::npos) {
+      rest_ = {};
+    } else {
+      const bool crLf = rest_[end] == '\r' && end + 1 < rest_.size() && rest_[end + 1] == '\n';
+      rest_.remove_prefix(end + (crLf ? 2 : 1));
+    }
+    return line;
+  }
+
+ private:
+  std::string_view rest_;
+};
+
+/// The three TAB-separated fields of a line, cut the way every field is cut.
+struct ThreeFields {
+  std::string first;
+  std::string second;
+  std::string third;
+  int32_t end = 0;  ///< Position of the TAB after the third field, or of the line end.
+};
+
+ThreeFields SplitThree(std::string_view line) {
+  const int32_t p1 = TGrafAlap::NextTab(line, 1);
+  const int32_t p2 = TGrafAlap::NextTab(line, p1 + 1);
+  const int32_t p3 = TGrafAlap::NextTab(line, p2 + 1);
+  return {TSeged::CopyRange(line, 1, p1 - 1), TSeged::CopyRange(line, p1 + 1, p2 - 1),
+          TSeged::CopyRange(line, p2 + 1, p3 - 1), p3};
+}
+
+/// Queues every (target, weight) pair after position pos as "label TAB target TAB weight".
+void QueueArcs(std::string_view line, const std::string& label, int32_t pos, LineSink& pending) {
+  const auto lineEnd = static_cast<int32_t>(line.size()) + 1;
+  int32_t q = TGrafAlap::NextTab(line, pos + 1);
+  while (q > 0 && q <= lineEnd) {
+    const std::string target = TSeged::CopyRange(line, pos + 1, q - 1);
+    pos = q;
+    q = TGrafAlap::NextTab(line, pos + 1);
+    const std::string weight = TSeged::CopyRange(line, pos + 1, q - 1);
+    pending.Append(label + kTab + target + kTab + weight);
+    pos = q;
+    q = TGrafAlap::NextTab(line, pos + 1);
+  }
+}
+
+/// The vertices read so far by label; labels are unique, so this finds what a
+/// walk of the vertex list would find, without the walk.
+using LabelIndex = std::unordered_map<std::string, TCsucs*>;
+
+TCsucs* Lookup(const LabelIndex& index, const std::string& label) {
+  const auto found = index.find(label);
+  return found == index.end() ? nullptr : found->second;
+}
+
+void AddPendingArc(TGrafAlap& graph, const LabelIndex& index, std::string_view entry) {
+  const ThreeFields f = SplitThree(entry);
+  const int32_t weight = StrToInt(f.third);
+  TCsucs* const source = Lookup(index, f.first);
+  TCsucs* const target = Lookup(index, f.second);
+  if (!graph.HasArc(source, target)) graph.AddEdge(source, target, weight);
+}
+
+void AppendVertexLine(std::string& out, const TCsucs& v) {
+  out.append(v.Label).append(1, kTab).append(IntToStr(v.Circle.X));
+  out.append(1, kTab).append(IntToStr(v.Circle.Y));
+  for (const TEl* a = v.FirstArc.get(); a; a = a->Next.get()) {
+    out.append(1, kTab).append(a->Target->Label).append(1, kTab).append(IntToStr(a->Weight));
+  }
+  out.append("\r\n");
+}
+
+}  // namespace
+
+void TGrafAlap::SaveToFile(const std::filesystem::path& fileName) const {
+  std::string content = Undirected ? "1\r\n" : "0\r\n";
+  for (const TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) AppendVertexLine(content, *v);
+  WriteFileSafely(fileName, content);
+}
+
+void TGrafAlap::LoadFromFile(const std::filesystem::path& fileName, bool unweighted,
+                             LineSink& pending) {
+  Clear();
+  pending.Clear();
+  const std::string bytes = ReadFileBytes(fileName);
+  // Every position in a line must fit in int32; no real graph file comes near.
+  if (bytes.size() > kMaxPositions) ThrowFileError(msg::kFileCannotRead, fileName);
+  LineReader lines(bytes);
+  if (!lines.Eof()) Init(StrToInt(lines.ReadLine()) == 1, unweighted);
+  LabelIndex index;
+  TCsucs* last = nullptr;
+  while (!lines.Eof()) {
+    const std::string_view line = lines.ReadLine();
+    const ThreeFields f = SplitThree(line);
+    const int32_t x = StrToInt(f.second);
+    const int32_t y = StrToInt(f.third);
+    if (index.contains(f.first)) throw HIBA(msg::kDuplicateLabel);
+    last = AppendVertex(f.first, x, y, last);
+    index.emplace(f.first, last);
+    QueueArcs(line, f.first, f.end, pending);
+  }
+  for (int i = 0; i < pending.Count(); ++i) AddPendingArc(*this, index, pending.Line(i));
+  pending.Clear();
+}
+
+int32_t TGrafAlap::NextTab(std::string_view s, int32_t from) {
+  const std::string_view text = s.substr(0, std::min(s.size(), kMaxPositions));
+  const auto length = static_cast<int32_t>(text.size());
+  if (from < 1 || from > length + 1) return -1;
+  const std::size_t found = text.find(kTab, static_cast<std::size_t>(from) - 1);
+  return found == std::string_view::npos ? length + 1 : static_cast<int32_t>(found) + 1;
+}
+
+}  // namespace zendolo

@@ -1,0 +1,132 @@
+#include "matching/illesztes.h"
+
+#include <algorithm>
+#include <bitset>
+#include <climits>
+#include <cstddef>
+
+#include "text/convert.h"
+#include "text/messages.h"
+
+namespace zendolo {
+
+illesztes::HIBA::HIBA() : Error(msg::kAlphabetError) {}
+
+TIllesztes::TIllesztes(LineSink& results) : Results(results) { ResetGrid(); }
+
+const TCella& TIllesztes::Cell(int32_t row, int32_t col) const {
+  return Cells.at(static_cast<std::size_t>(int64_t{row} - 1))
+      .at(static_cast<std::size_t>(int64_t{col} - 1));
+}
+
+void TIllesztes::ResetGrid() {
+  for (auto& row : Cells) {
+    for (TCella& cell : row) cell.Init("", 0, FontSize);
+  }
+}
+
+void TIllesztes::Load(std::string_view text, std::string_view pattern) {
+  ResetGrid();
+  Text = text;
+  Pattern = pattern;
+  const std::size_t shown = std::min<std::size_t>(Text.size(), kGridSize);
+  for (std::size_t k = 0; k < shown; ++k) PutLetter(1, static_cast<int64_t>(k) + 1, Text[k]);
+  Row = 1;
+  Comparisons = 0;
+  Results.Clear();
+}
+
+void TIllesztes::Start(bool stepMode, std::string_view alphabet) {
+  switch (Algorithm) {
+    case kBruteForce:
+      BruteForceStart();
+      break;
+    case kKnuthMorrisPratt:
+      KmpStart();
+      break;
+    case kBoyerMoore:
+      if (!CheckAlphabet(alphabet)) throw illesztes::HIBA();
+      break;
+    default:
+      return;
+  }
+  Finished = false;
+  Paused = stepMode;
+}
+
+void TIllesztes::Step() {
+  if (Finished) return;
+  switch (Algorithm) {
+    case kBruteForce:
+      if (Shift <= TextLength() - PatternLength() && PatternPos <= PatternLength()) {
+        BruteForceStep();
+      } else {
+        EndRun();
+      }
+      break;
+    case kKnuthMorrisPratt:
+      if (TextPos < TextLength() && PatternPos < PatternLength()) {
+        KmpStep();
+      } else {
+        EndRun();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void TIllesztes::EndRun() {
+  Finished = true;
+  Paused = true;
+  Results.Append(msg::kComparisons.str() + IntToStr(Comparisons));
+}
+
+void TIllesztes::CountComparison() {
+  if (Comparisons < INT32_MAX) ++Comparisons;
+}
+
+void TIllesztes::PutLetter(int64_t row, int64_t col, char letter) {
+  if (row < 1 || row > kGridSize || col < 1 || col > kGridSize) return;
+  Cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)].Letter.assign(1, letter);
+}
+
+void TIllesztes::PutColor(int64_t row, int64_t col, TColor color) {
+  if (row < 1 || row > kGridSize || col < 1 || col > kGridSize) return;
+  Cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)].Color = color;
+}
+
+void TIllesztes::PutPattern(int64_t row, int64_t firstCol) {
+  for (std::size_t k = 0; k < Pattern.size(); ++k) {
+    const int64_t col = firstCol + static_cast<int64_t>(k);
+    if (col > kGridSize) break;
+    PutLetter(row, col, Pattern[k]);
+  }
+}
+
+bool TIllesztes::CheckAlphabet(std::string_view alphabet) const {
+  return AlphabetUnique(alphabet) && AllInAlphabet(alphabet, Text) &&
+         AllInAlphabet(alphabet, Pattern);
+}
+
+bool TIllesztes::AlphabetUnique(std::string_view alphabet) {
+  std::bitset<256> seen;
+  for (const char c : alphabet) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (seen[byte]) return false;
+    seen.set(byte);
+  }
+  return true;
+}
+
+int32_t TIllesztes::AlphabetPosition(std::string_view alphabet, char c) {
+  const std::size_t pos = alphabet.find(c);
+  return pos == std::string_view::npos ? -1 : static_cast<int32_t>(pos + 1);
+}
+
+bool TIllesztes::AllInAlphabet(std::string_view alphabet, std::string_view s) {
+  return std::all_of(s.begin(), s.end(),
+                     [alphabet](char c) { return AlphabetPosition(alphabet, c) != -1; });
+}
+
+}  // namespace zendolo

@@ -1,0 +1,130 @@
+#include "text/safe_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+#include <utility>
+
+#include "text/cp1250.h"
+#include "text/errors.h"
+#include "text/messages.h"
+
+namespace zendolo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// A file descriptor that is closed whenever its scope is left.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) noexcept : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool IsOpen() const noexcept { return fd_ >= 0; }
+  int Get() const noexcept { return fd_; }
+  /// Closes now; false when the close reports an error (a write the kernel failed late).
+  bool Close() noexcept { return ::close(std::exchange(fd_, -1)) == 0; }
+
+ private:
+  int fd_;
+};
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+/// Saving through a symbolic link replaces the file it points to, not the link.
+fs::path ResolveLink(const fs::path& fileName) {
+  std::error_code ec;
+  if (!fs::is_symlink(fileName, ec)) return fileName;
+  fs::path resolved = fs::weakly_canonical(fileName, ec);
+  return ec ? fileName : resolved;
+}
+
+/// A file that did not exist before, in target's folder so the rename stays
+/// on one file system; tempName receives its path.
+Descriptor CreateBeside(const fs::path& target, fs::path& tempName) {
+  // Part of the name only, so the temporary name stays within the name limit.
+  const std::string stem =
+      "." + target.filename().string().substr(0, 100) + "." + std::to_string(::getpid()) + ".";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tempName = target.parent_path() / (stem + std::to_string(attempt) + ".tmp");
+    const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return Descriptor(fd);
+  }
+  return Descriptor(-1);
+}
+
+void KeepModeOf(const fs::path& target, int fd) {
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    ::fchmod(fd, old.st_mode & 07777);
+  }
+}
+
+/// Makes the rename itself durable; a folder that refuses costs only durability.
+void SyncFolderOf(const fs::path& target) {
+  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  const Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.IsOpen()) ::fsync(dir.Get());
+}
+
+}  // namespace
+
+void ThrowFileError(std::string_view what, const fs::path& fileName) {
+  throw EInOutError(msg::FileError(what, cp1250::FromUtf8(fileName.string())));
+}
+
+std::string ReadFileBytes(const fs::path& fileName) {
+  const Descriptor file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file.IsOpen()) ThrowFileError(msg::kFileCannotOpen, fileName);
+  std::string content;
+  std::array<char, 1 << 16> buffer;
+  for (;;) {
+    const ssize_t n = ::read(file.Get(), buffer.data(), buffer.size());
+    if (n == 0) return content;
+    if (n > 0) {
+      content.append(buffer.data(), static_cast<std::size_t>(n));
+    } else if (errno != EINTR) {
+      ThrowFileError(msg::kFileCannotRead, fileName);
+    }
+  }
+}
+
+void WriteFileSafely(const fs::path& fileName, std::string_view content) {
+  const fs::path target = ResolveLink(fileName);
+  fs::path tempName;
+  Descriptor file = CreateBeside(target, tempName);
+  if (!file.IsOpen()) ThrowFileError(msg::kFileCannotWrite, fileName);
+  KeepModeOf(target, file.Get());
+  const bool written = WriteAll(file.Get(), content) && ::fsync(file.Get()) == 0;
+  const bool closed = file.Close();
+  if (!written || !closed || std::rename(tempName.c_str(), target.c_str()) != 0) {
+    ::unlink(tempName.c_str());
+    ThrowFileError(msg::kFileCannotWrite, fileName);
+  }
+  SyncFolderOf(target);
+}
+
+void WriteLinesSafely(const fs::path& fileName, const std::vector<std::string>& lines) {
+  std::string content;
+  for (const std::string& line : lines) content.append(line).append("\r\n");
+  WriteFileSafely(fileName, content);
+}
+
+}  // namespace zendolo

@@ -1,0 +1,412 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "matching/illesztes.h"
+#include "text/errors.h"
+#include "text/messages.h"
+
+namespace zendolo {
+namespace {
+
+static_assert(std::is_base_of_v<Error, illesztes::HIBA>);
+static_assert(!std::is_base_of_v<HIBA, illesztes::HIBA>,
+              "the window's HIBA must not be caught as the graph model's");
+
+using Lines = std::vector<std::string>;
+
+constexpr uint8_t kBF = TIllesztes::kBruteForce;
+constexpr uint8_t kKMP = TIllesztes::kKnuthMorrisPratt;
+
+std::string Dots(int n) { return std::string(static_cast<std::size_t>(n), '.'); }
+
+std::string TrimDots(std::string s) {
+  while (!s.empty() && s.back() == '.') s.pop_back();
+  return s;
+}
+
+char ColorCode(TColor c) {
+  switch (c) {
+    case 0: return '.';
+    case 0xFF0000: return 'b';
+    case 0x0000FF: return 'r';
+    default: return '?';
+  }
+}
+
+/// Each matrix row as "letters|colours" ('.' for an empty or black cell, b blue,
+/// r red), up to the last row that is not blank.
+Lines Picture(const TIllesztes& s) {
+  Lines rows;
+  for (int32_t r = 1; r <= TIllesztes::kGridSize; ++r) {
+    std::string letters;
+    std::string colors;
+    for (int32_t k = 1; k <= TIllesztes::kGridSize; ++k) {
+      const TCella& cell = s.Cell(r, k);
+      letters += cell.Letter.empty() ? '.' : cell.Letter[0];
+      colors += ColorCode(cell.Color);
+    }
+    rows.push_back(TrimDots(letters) + "|" + TrimDots(colors));
+  }
+  while (!rows.empty() && rows.back() == "|") rows.pop_back();
+  return rows;
+}
+
+std::string Count(int n) { return msg::kComparisons.str() + std::to_string(n); }
+
+class Matching : public ::testing::Test {
+ protected:
+  void Begin(uint8_t algorithm, const std::string& text, const std::string& pattern,
+             bool stepMode = true) {
+    state.Algorithm = algorithm;
+    state.Load(text, pattern);
+    state.Start(stepMode, "");
+  }
+  /// Steps until the run ends; returns the number of Step calls.
+  int RunToEnd(int limit = 100000) {
+    int steps = 0;
+    while (!state.Finished && steps < limit) {
+      state.Step();
+      ++steps;
+    }
+    return steps;
+  }
+
+  MemoryLineSink results;
+  TIllesztes state{results};
+};
+
+struct RunCase {
+  const char* name;
+  uint8_t algorithm;
+  std::string text;
+  std::string pattern;
+  int comparisons;
+  int32_t finalRow;
+  Lines picture;
+  Lines results;
+};
+
+TEST_F(Matching, WholeRunsGiveTheirCountsRowsColoursAndResultLines) {
+  const std::string bf = msg::kBruteForce.str();
+  const std::string kmp = msg::kKnuthMorrisPratt.str();
+  const std::string next = msg::kNextTable.str();
+  const std::vector<RunCase> cases = {
+      {"BF occurrence after three shifts", kBF, "AABAAAB", "AAAB", 10, 4,
+       {"AABAAAB|", "AAAB|bbr", ".AAAB|.br", "..AAAB|..r", "...AAAB|...bbbb"},
+       {bf, "", Count(10)}},
+      {"KMP skips the letters known to match", kKMP, "AABAAAB", "AAAB", 9, 4,
+       {"AABAAAB|", "AAAB|bbr", ".AAAB|..r", "..AAAB|..r", "...AAAB|...bbbb"},
+       {kmp, "", next, "0,1,2,", Count(9)}},
+      {"BF writes a copy past the last alignment", kBF, "ABC", "XY", 2, 3,
+       {"ABC|", "XY|r", ".XY|.r", "..XY|"},
+       {bf, "", Count(2)}},
+      {"KMP tries the pattern up to the text's end", kKMP, "ABC", "XY", 3, 4,
+       {"ABC|", "XY|r", ".XY|.r", "..XY|..r", "...XY|"},
+       {kmp, "", next, "0,", Count(3)}},
+      {"BF empty pattern", kBF, "ABC", "", 0, 1, {"ABC|"}, {bf, "", Count(0)}},
+      {"KMP empty pattern has an empty next line", kKMP, "ABC", "", 0, 1, {"ABC|"},
+       {kmp, "", next, "", Count(0)}},
+      {"BF empty text", kBF, "", "AB", 0, 1, {"|", "AB|"}, {bf, "", Count(0)}},
+      {"KMP empty text", kKMP, "", "AB", 0, 1, {"|", "AB|"}, {kmp, "", next, "0,", Count(0)}},
+      {"BF pattern longer than the text", kBF, "AB", "ABC", 0, 1, {"AB|", "ABC|"},
+       {bf, "", Count(0)}},
+      {"KMP pattern longer than the text runs to the text's end", kKMP, "AB", "ABC", 2, 1,
+       {"AB|", "ABC|bb"}, {kmp, "", next, "0,0,", Count(2)}},
+      {"KMP one-letter pattern", kKMP, "XA", "A", 2, 2, {"XA|", "A|r", ".A|.b"},
+       {kmp, "", next, "", Count(2)}},
+      {"BF letters differing in case do not match", kBF, "aA", "A", 2, 2,
+       {"aA|", "A|r", ".A|.b"}, {bf, "", Count(2)}},
+      {"KMP Windows-1250 letters compare as bytes", kKMP, W(u8"áÁ").str(), W(u8"Á").str(), 2, 2,
+       {W(u8"áÁ|").str(), W(u8"Á|r").str(), W(u8".Á|.b").str()},
+       {kmp, "", next, "", Count(2)}},
+  };
+  for (const RunCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Begin(c.algorithm, c.text, c.pattern);
+    EXPECT_EQ(RunToEnd(), c.comparisons + 1) << "the end is a step of its own";
+    EXPECT_EQ(state.Comparisons, c.comparisons);
+    EXPECT_EQ(state.Row, c.finalRow);
+    EXPECT_EQ(Picture(state), c.picture);
+    EXPECT_EQ(results.Lines(), c.results);
+  }
+}
+
+TEST_F(Matching, LargestInputMakes120BruteForceAnd36KmpComparisons) {
+  const std::string text = std::string(21, 'A') + "B";
+  const std::string pattern = std::string(7, 'A') + "B";
+
+  Begin(kBF, text, pattern);
+  RunToEnd();
+  EXPECT_EQ(state.Comparisons, 120);
+  EXPECT_EQ(state.Row, 15);
+  Lines bf = {text + "|"};
+  for (int r = 2; r <= 16; ++r) {
+    bf.push_back(Dots(r - 2) + pattern + "|" + Dots(r - 2) + (r < 16 ? "bbbbbbbr" : "bbbbbbbb"));
+  }
+  EXPECT_EQ(Picture(state), bf);
+  EXPECT_EQ(results.Lines(), (Lines{msg::kBruteForce.str(), "", Count(120)}));
+
+  Begin(kKMP, text, pattern);
+  RunToEnd();
+  EXPECT_EQ(state.Comparisons, 36);
+  EXPECT_EQ(state.Row, 15);
+  Lines kmp = {text + "|", pattern + "|bbbbbbbr"};
+  for (int r = 3; r <= 16; ++r) {
+    kmp.push_back(Dots(r - 2) + pattern + "|" + Dots(r + 4) + (r < 16 ? "br" : "bb"));
+  }
+  EXPECT_EQ(Picture(state), kmp);
+  EXPECT_EQ(results.Lines(), (Lines{msg::kKnuthMorrisPratt.str(), "", msg::kNextTable.str(),
+                                    "0,1,2,3,4,5,6,", Count(36)}));
+}
+
+TEST_F(Matching, WindowSizedInputsReachRow24AndColumn30) {
+  Begin(kBF, std::string(22, 'A'), "B");
+  RunToEnd();
+  EXPECT_EQ(state.Row, 23);
+  EXPECT_EQ(state.Cell(24, 23).Letter, "B");
+
+  Begin(kKMP, std::string(22, 'A'), std::string(8, 'B'));
+  RunToEnd();
+  EXPECT_EQ(state.Row, 23);
+  EXPECT_EQ(Picture(state).back(), Dots(22) + "BBBBBBBB|");
+  EXPECT_EQ(state.Cell(24, 30).Letter, "B");
+}
+
+TEST_F(Matching, StartSetsTheFlagsByModeAndTheRunEndPausesIt) {
+  for (const uint8_t algorithm : {kBF, kKMP}) {
+    for (const bool stepMode : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << int{algorithm} << " stepMode " << stepMode);
+      Begin(algorithm, "AB", "B", stepMode);
+      EXPECT_FALSE(state.Finished);
+      EXPECT_EQ(state.Paused, stepMode);
+      RunToEnd();
+      EXPECT_TRUE(state.Paused);
+    }
+  }
+}
+
+TEST_F(Matching, StepAfterTheEndChangesAndAppendsNothing) {
+  for (const uint8_t algorithm : {kBF, kKMP}) {
+    SCOPED_TRACE(int{algorithm});
+    Begin(algorithm, "AABAAAB", "AAAB");
+    RunToEnd();
+    const Lines picture = Picture(state);
+    const Lines lines = results.Lines();
+    const int32_t row = state.Row;
+    state.Step();
+    state.Step();
+    EXPECT_EQ(Picture(state), picture);
+    EXPECT_EQ(results.Lines(), lines);
+    EXPECT_EQ(state.Comparisons, algorithm == kBF ? 10 : 9);
+    EXPECT_EQ(state.Row, row);
+    EXPECT_TRUE(state.Finished);
+  }
+}
+
+TEST_F(Matching, ANewRunInheritsNothingFromThePreviousOne) {
+  Begin(kBF, "AABAAAB", "AAAB");
+  RunToEnd();
+  Begin(kKMP, "ABC", "XY");
+  RunToEnd();
+
+  MemoryLineSink freshResults;
+  TIllesztes fresh{freshResults};
+  fresh.Algorithm = kKMP;
+  fresh.Load("ABC", "XY");
+  fresh.Start(true, "");
+  while (!fresh.Finished) fresh.Step();
+
+  EXPECT_EQ(Picture(state), Picture(fresh));
+  EXPECT_EQ(results.Lines(), freshResults.Lines());
+  EXPECT_EQ(state.Comparisons, fresh.Comparisons);
+}
+
+TEST_F(Matching, LoadWritesTheTextAndKeepsAlgorithmAndFlags) {
+  Begin(kKMP, "AABAAAB", "AAAB");
+  RunToEnd();
+  state.Load("XYZ", "Q");
+  EXPECT_EQ(Picture(state), (Lines{"XYZ|"}));
+  EXPECT_TRUE(results.Lines().empty());
+  EXPECT_EQ(state.Row, 1);
+  EXPECT_EQ(state.Comparisons, 0);
+  EXPECT_EQ(state.Algorithm, kKMP);
+  EXPECT_TRUE(state.Finished);
+  EXPECT_TRUE(state.Paused);
+}
+
+TEST_F(Matching, ResetGridEmptiesEveryCellWithTheFontSizeAndKeepsTheResults) {
+  Begin(kBF, "AABAAAB", "AAAB");
+  RunToEnd();
+  state.FontSize = 14;
+  state.ResetGrid();
+  EXPECT_TRUE(Picture(state).empty());
+  EXPECT_EQ(state.Cell(30, 30).FontSize, 14);
+  EXPECT_EQ(state.Cell(1, 1).FontSize, 14);
+  EXPECT_EQ(results.Lines(), (Lines{msg::kBruteForce.str(), "", Count(10)}));
+  EXPECT_EQ(state.Comparisons, 10);
+}
+
+TEST_F(Matching, CellOutsideTheMatrixRaises) {
+  EXPECT_THROW(state.Cell(0, 1), std::out_of_range);
+  EXPECT_THROW(state.Cell(1, 31), std::out_of_range);
+  EXPECT_THROW(state.Cell(INT32_MIN, 1), std::out_of_range);
+}
+
+TEST(ComputeNext, FillsTheLongestBorderOfEachProperPrefix) {
+  struct Case {
+    std::string pattern;
+    std::vector<int32_t> next;
+  };
+  const std::vector<Case> cases = {
+      {"AAAB", {0, 1, 2}},
+      {"ABAB", {0, 0, 1}},
+      {"AABAABAA", {0, 1, 0, 1, 2, 3, 4}},
+      {"ABCABDAB", {0, 0, 0, 1, 2, 0, 1}},
+      {"A", {0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    MemoryLineSink results;
+    TIllesztes state{results};
+    state.Next.fill(-1);
+    state.Load("", c.pattern);
+    state.ComputeNext();
+    for (std::size_t q = 1; q <= c.next.size(); ++q) EXPECT_EQ(state.Next[q], c.next[q - 1]) << q;
+    EXPECT_EQ(state.Next[0], -1) << "index 0 is not part of the table";
+  }
+}
+
+// ---- Algorithms without a step machine ----
+
+TEST_F(Matching, QuickSearchAndRabinKarpSetNothingUpAndNeverStep) {
+  for (const uint8_t algorithm : {TIllesztes::kQuickSearch, TIllesztes::kRabinKarp}) {
+    for (const bool finished : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << int{algorithm} << " finished " << finished);
+      state.Finished = finished;
+      state.Paused = false;
+      Begin(algorithm, "AB", "B", true);
+      EXPECT_EQ(state.Finished, finished);
+      EXPECT_FALSE(state.Paused);
+      for (int i = 0; i < 5; ++i) state.Step();
+      EXPECT_EQ(Picture(state), (Lines{"AB|"}));
+      EXPECT_TRUE(results.Lines().empty());
+      EXPECT_EQ(state.Finished, finished);
+    }
+  }
+}
+
+TEST_F(Matching, BoyerMooreWithAValidAlphabetStartsARunThatNeverAdvances) {
+  state.Algorithm = TIllesztes::kBoyerMoore;
+  state.Load("ABBA", "AB");
+  state.Start(false, "BA");
+  EXPECT_FALSE(state.Finished);
+  EXPECT_FALSE(state.Paused);
+  for (int i = 0; i < 50; ++i) state.Step();
+  EXPECT_FALSE(state.Finished);
+  EXPECT_EQ(state.Comparisons, 0);
+  EXPECT_EQ(Picture(state), (Lines{"ABBA|"}));
+  EXPECT_TRUE(results.Lines().empty());
+}
+
+TEST_F(Matching, BoyerMooreRejectsABadAlphabetAfterLoadAndKeepsFlagsAndIndices) {
+  struct Case {
+    const char* name;
+    std::string alphabet;
+    std::string text;
+    std::string pattern;
+  };
+  const std::vector<Case> cases = {
+      {"repeated letter", "ABA", "AB", "B"},
+      {"repeated Windows-1250 letter", W(u8"őAő").str(), "A", "A"},
+      {"text letter missing", "AB", "ABC", "B"},
+      {"pattern letter missing", "AB", "AB", "C"},
+      {"other case", "ab", "AB", "A"},
+      {"empty alphabet, non-empty pattern", "", "", "A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    state.Algorithm = TIllesztes::kBoyerMoore;
+    state.Finished = true;
+    state.Paused = true;
+    state.Shift = 3;
+    state.TextPos = 4;
+    state.PatternPos = 5;
+    results.Append("old line");
+    state.Load(c.text, c.pattern);
+    try {
+      state.Start(false, c.alphabet);
+      ADD_FAILURE() << "no error raised";
+    } catch (const illesztes::HIBA& e) {
+      EXPECT_EQ(std::string(e.what()), msg::kAlphabetError.str());
+    }
+    EXPECT_TRUE(state.Finished);
+    EXPECT_TRUE(state.Paused);
+    EXPECT_EQ(state.Shift, 3);
+    EXPECT_EQ(state.TextPos, 4);
+    EXPECT_EQ(state.PatternPos, 5);
+    EXPECT_TRUE(results.Lines().empty());
+    EXPECT_EQ(Picture(state), c.text.empty() ? Lines{} : Lines{c.text + "|"});
+  }
+}
+
+TEST(Alphabet, PositionUniquenessAndMembership) {
+  EXPECT_EQ(TIllesztes::AlphabetPosition("ABC", 'A'), 1);
+  EXPECT_EQ(TIllesztes::AlphabetPosition("ABC", 'C'), 3);
+  EXPECT_EQ(TIllesztes::AlphabetPosition("ABC", 'c'), -1);
+  EXPECT_EQ(TIllesztes::AlphabetPosition("ABA", 'A'), 1);
+  EXPECT_EQ(TIllesztes::AlphabetPosition(W(u8"aő"), W(u8"ő").view()[0]), 2);
+  EXPECT_EQ(TIllesztes::AlphabetPosition("", 'A'), -1);
+
+  EXPECT_TRUE(TIllesztes::AlphabetUnique(""));
+  EXPECT_TRUE(TIllesztes::AlphabetUnique(W(u8"áÁaA")));
+  EXPECT_FALSE(TIllesztes::AlphabetUnique("ABCDEFGA"));
+
+  EXPECT_TRUE(TIllesztes::AllInAlphabet("", ""));
+  EXPECT_FALSE(TIllesztes::AllInAlphabet("", "A"));
+  EXPECT_TRUE(TIllesztes::AllInAlphabet("AB", "BABBA"));
+  EXPECT_FALSE(TIllesztes::AllInAlphabet("AB", "BAC"));
+}
+
+TEST_F(Matching, EmptyAlphabetAcceptsOnlyEmptyTextAndPattern) {
+  state.Load("", "");
+  EXPECT_TRUE(state.CheckAlphabet(""));
+  state.Load("A", "");
+  EXPECT_FALSE(state.CheckAlphabet(""));
+}
+
+// ---- Inputs longer than the window allows ----
+
+TEST_F(Matching, LongInputsAreClippedToTheMatrixAndTheNextTable) {
+  const std::string text = std::string(100, 'A') + "B";
+  const std::string pattern = std::string(40, 'A') + "B";
+
+  Begin(kBF, text, pattern);
+  EXPECT_EQ(Picture(state)[0], std::string(30, 'A') + "|");
+  EXPECT_EQ(Picture(state)[1], std::string(30, 'A') + "|");
+  RunToEnd();
+  EXPECT_EQ(state.Comparisons, 61 * 41);
+  EXPECT_EQ(state.Row, 61);
+
+  Begin(kKMP, text, pattern);
+  EXPECT_EQ(results.Line(3), "0,1,2,3,4,5,6,") << "the line shows the table's seven entries";
+  RunToEnd();
+  EXPECT_EQ(state.Comparisons, 41 + 2 * 60);
+  EXPECT_EQ(state.Row, 61);
+}
+
+TEST_F(Matching, KmpFallsBackPastTheTableWithoutMissingAnOccurrence) {
+  Begin(kKMP, std::string(10, 'A') + "B", std::string(9, 'A') + "B");
+  RunToEnd();
+  EXPECT_EQ(state.Comparisons, 12);
+  EXPECT_EQ(state.PatternPos, 10) << "the whole pattern matched";
+  EXPECT_EQ(state.TextPos, 11);
+  EXPECT_EQ(Picture(state).back(), "." + std::string(9, 'A') + "B|" + Dots(9) + "bb");
+}
+
+}  // namespace
+}  // namespace zendolo
