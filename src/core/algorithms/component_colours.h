@@ -27,15 +27,7 @@ inline constexpr std::array<TCsucsStilus, 14> ComponentColours{{
     WhiteStyle,
 }};
 
-/// The colour of component number t (from 0): entry t mod 14, with 12 added to
-/// its border and fill for every full round of the table, so that later rounds
-/// stay distinct. Values may exceed $FFFFFF; the text colour is never shifted.
-constexpr TCsucsStilus ComponentColour(uint32_t t) {
-  constexpr auto kCount = static_cast<uint32_t>(ComponentColours.size());
-  const uint32_t shift = 12U * (t / kCount);
-  const TCsucsStilus base = ComponentColours[t % kCount];
-  return {static_cast<TColor>(static_cast<uint32_t>(base.Border) + shift),
-          static_cast<TColor>(static_cast<uint32_t>(base.Fill) + shift), base.Text};
-}
+/// The colour of component number t (from 0).
+constexpr TCsucsStilus ComponentColour(uint32_t t) { return RoundShiftedStyle(ComponentColours, t); }
 
 }  // namespace zendolo

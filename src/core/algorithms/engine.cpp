@@ -122,8 +122,7 @@ std::string TGraf::DRow() const {
 }
 
 std::string TGraf::PiRow() const {
-  return JoinRow(FirstVertex.get(),
-                 [](const TCsucs& v) { return v.Pi ? v.Pi->Label : std::string("/"); });
+  return JoinRow(FirstVertex.get(), [](const TCsucs& v) { return LabelOrSlash(v.Pi); });
 }
 
 void TGraf::WriteHeadings(bool withD) {

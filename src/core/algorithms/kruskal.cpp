@@ -27,16 +27,8 @@ constexpr std::array<TCsucsStilus, 15> KruskalColours{{
     ComponentPalette[5],   // navy
 }};
 
-/// The colour of the vertex at position p (from 0): entry p mod 15, with 12
-/// added to border and fill for every full round of the table so that later
-/// rounds stay distinct. Unsigned sums: the values may pass $FFFFFF.
-constexpr TCsucsStilus KruskalColour(uint32_t p) {
-  constexpr auto kCount = static_cast<uint32_t>(KruskalColours.size());
-  const uint32_t shift = 12U * (p / kCount);
-  const TCsucsStilus base = KruskalColours[p % kCount];
-  return {static_cast<TColor>(static_cast<uint32_t>(base.Border) + shift),
-          static_cast<TColor>(static_cast<uint32_t>(base.Fill) + shift), base.Text};
-}
+/// The colour of the vertex at position p (from 0).
+constexpr TCsucsStilus KruskalColour(uint32_t p) { return RoundShiftedStyle(KruskalColours, p); }
 
 }  // namespace
 

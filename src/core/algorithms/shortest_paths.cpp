@@ -22,6 +22,17 @@ void ResetDistances(TCsucs* first, bool withNumber) {
   }
 }
 
+/// The shared start of Dijkstra and Bellman-Ford: only the first number is
+/// shown, every vertex unreached but the start vertex at 0, all white and black.
+void InitSingleSource(TGraf& g) {
+  g.TwoNumbers = false;
+  if (!g.StartVertex) throw HIBA(msg::kNoStartVertex);
+  ResetDistances(g.FirstVertex.get(), true);
+  g.SetAllStyles(WhiteStyle, DefaultArcStyle, 2);
+  g.StartVertex->D = 0;
+  g.StartVertex->FirstNumber = 0;
+}
+
 /// The j-th entry of a Floyd row counted from 1 (j <= 1 is the first); null beyond the row.
 TPar* RowEntry(TParLista& row, int32_t j) {
   TParNode* p = row.First();
@@ -35,7 +46,7 @@ std::string DistanceRowOf(const TParLista& row) {
 
 std::string ViaRowOf(const TParLista& row) {
   return JoinRow(row.First(),
-                 [](const TParNode& p) { return p.Par.B ? p.Par.B->Label : std::string("/"); });
+                 [](const TParNode& p) { return LabelOrSlash(p.Par.B); });
 }
 
 }  // namespace
@@ -50,14 +61,7 @@ TCsucs* TGraf::MinDVertex(const TCsucsStilus& style) const {
   return best;
 }
 
-void TGraf::DijkstraInit() {
-  TwoNumbers = false;
-  if (!StartVertex) throw HIBA(msg::kNoStartVertex);
-  ResetDistances(FirstVertex.get(), true);
-  SetAllStyles(WhiteStyle, DefaultArcStyle, 2);
-  StartVertex->D = 0;
-  StartVertex->FirstNumber = 0;
-}
+void TGraf::DijkstraInit() { InitSingleSource(*this); }
 
 void TGraf::DijkstraStep(TCsucs* u) {
   SetAllArcStyles(DefaultArcStyle, 2);
@@ -100,12 +104,7 @@ void TGraf::PrimStep(TCsucs* u) {
 // ---- Bellman-Ford ----
 
 void TGraf::BellmanFordInit() {
-  TwoNumbers = false;
-  if (!StartVertex) throw HIBA(msg::kNoStartVertex);
-  ResetDistances(FirstVertex.get(), true);
-  SetAllStyles(WhiteStyle, DefaultArcStyle, 2);
-  StartVertex->D = 0;
-  StartVertex->FirstNumber = 0;
+  InitSingleSource(*this);
   Pass = 1;
 }
 

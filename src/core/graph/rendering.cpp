@@ -15,7 +15,7 @@ namespace {
 std::string VertexNumbers(const TCsucs& v, bool showNumbers, bool twoNumbers) {
   if (!showNumbers) return {};
   std::string text = NumberText(v.FirstNumber);
-  if (twoNumbers) text += "," + NumberText(v.SecondNumber);
+  if (twoNumbers) text.append(1, ',').append(NumberText(v.SecondNumber));
   return text;
 }
 

@@ -45,6 +45,17 @@ inline constexpr std::array<TCsucsStilus, 12> ComponentPalette{{
     {0xFFFF00, 0xFFFF00, 0x000000},  // aqua
 }};
 
+/// Entry index mod N of a colour table, with 12 added to its border and fill
+/// for every full round of the table so later rounds stay distinct. Unsigned
+/// sums: the values may pass $FFFFFF; the text colour is never shifted.
+template <std::size_t N>
+constexpr TCsucsStilus RoundShiftedStyle(const std::array<TCsucsStilus, N>& table, uint32_t index) {
+  const uint32_t shift = 12U * (index / N);
+  const TCsucsStilus& base = table[index % N];
+  return {static_cast<TColor>(static_cast<uint32_t>(base.Border) + shift),
+          static_cast<TColor>(static_cast<uint32_t>(base.Fill) + shift), base.Text};
+}
+
 inline constexpr TElStilus DefaultArcStyle{0x000000, 0x000000};
 inline constexpr TElStilus WhiteArcStyle{0xFFFFFF, 0xFFFFFF};
 inline constexpr TElStilus RedArcStyle{0x0000FF, 0x0000FF};

@@ -63,7 +63,9 @@ inline constexpr auto kComparisons = W(u8"Az összehasonlítások száma: ");
 
 /// "'text' is not a valid integer value", the text kept byte for byte.
 inline std::string NotAnInteger(std::string_view text) {
-  return "'" + std::string(text) + "' is not a valid integer value";
+  std::string message(1, '\'');
+  message.append(text).append("' is not a valid integer value");
+  return message;
 }
 
 /// The input/output error of a file operation.

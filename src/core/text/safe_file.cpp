@@ -60,8 +60,9 @@ fs::path ResolveLink(const fs::path& fileName) {
 /// on one file system; tempName receives its path.
 Descriptor CreateBeside(const fs::path& target, fs::path& tempName) {
   // Part of the name only, so the temporary name stays within the name limit.
-  const std::string stem =
-      "." + target.filename().string().substr(0, 100) + "." + std::to_string(::getpid()) + ".";
+  std::string stem(1, '.');
+  stem.append(target.filename().string().substr(0, 100)).append(1, '.');
+  stem.append(std::to_string(::getpid())).append(1, '.');
   for (int attempt = 0; attempt < 100; ++attempt) {
     tempName = target.parent_path() / (stem + std::to_string(attempt) + ".tmp");
     const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
