@@ -171,10 +171,7 @@ bool TGraf::TickDfs() {
     Controls.PiList().Append(PiRow());
     return true;
   }
-  TCsucs* const root = FindVertexByStyle(WhiteStyle);
-  if (!root) return false;
-  PushRoot(root);
-  return true;
+  return PushWhiteRoot();
 }
 
 bool TGraf::TickDijkstra() {
