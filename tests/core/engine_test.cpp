@@ -176,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
         Headings{kPrim, true, kDTable, kPiTable}, Headings{kKruskal, false, {}, kPiTable},
         Headings{kTopologicalOrder, true, {},
                  Concat(kFirstPass, L({"Menet közben a", "DAG tulajdonságot", "ellenőrizzük!"}))},
-        Headings{kStrongComponents, true, {}, kFirstPass}));
+        Headings{kStrongComponents, true, {}, kFirstPass}),
+    [](const auto& row) { return "Code" + std::to_string(row.param.code); });
 
 TEST_F(EngineTest, TimedStartRunsUntilTheEndingStepPausesIt) {
   Build(true, {"1", "2"}, {{"1", "2", 5}});
@@ -242,7 +243,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Failure{kBellmanFord, "Nem adott meg startcsúcsot!", true, true},
                       Failure{kPrim, "Nem adott meg startcsúcsot!", true, true},
                       Failure{kTopologicalOrder, "A DAG irnyított gráf", true, true},
-                      Failure{kKruskal, "'x' is not a valid integer value", false, false}));
+                      Failure{kKruskal, "'x' is not a valid integer value", false, false}),
+    [](const auto& row) { return "Code" + std::to_string(row.param.code); });
 
 TEST_F(EngineTest, StepAfterTheEndOnlyRedrawsAndAppliesIdleAgain) {
   Build(true, {"1", "2", "3"}, {{"1", "2", 1}});
