@@ -498,15 +498,14 @@ TEST_F(GraphModel, CopyOfADirectedGraphHasEveryArcAndRebuildsTheOppositePairs) {
   EXPECT_NE(V("1"), source.FindVertex("1"));
 }
 
-TEST_F(GraphModel, CopyOfAnUndirectedGraphHasEachEdgeOnce) {
+TEST_F(GraphModel, CopyOfAnUndirectedGraphHasEachEdgeOnceInTheSourcesListOrder) {
   TGrafAlap source;
   Build(source, true, 3, {{"2", "3", 4}, {"1", "3", 6}});
   g.Init(true, false);
   g.CopyFrom(source);
-  // Each edge is written when its first arc is met, so vertex 3's list follows
-  // the copy's walk (1, then 2), not the order the source was drawn in.
+  // Copying edge by edge in the walk's order would give vertex 3 the list (1, 2).
   EXPECT_EQ(Lists(source), "1:3 2:3 3:2,1");
-  EXPECT_EQ(State(g), "1@100,100:3=6 ; 2@200,100:3=4 ; 3@300,100:1=6 2=4 ; pairs: start:-");
+  EXPECT_EQ(State(g), "1@100,100:3=6 ; 2@200,100:3=4 ; 3@300,100:2=4 1=6 ; pairs: start:-");
   EXPECT_EQ(g.StartVertex, nullptr);
 }
 

@@ -168,6 +168,32 @@ TEST_F(GrfFile, UndirectedEdgeListedTwiceLoadsAsOneEdge) {
             (std::vector<std::string>{"1(0,0): 2/5 3/6", "2(9,9): 1/5", "3(4,4): 1/6"}));
 }
 
+TEST_F(GrfFile, UndirectedListsKeepTheirOrderAndLoadsLeaveWholeEdges) {
+  graph.Init(true, false);
+  TCsucs* const v1 = graph.AddVertex("1", 0, 0);
+  TCsucs* const v2 = graph.AddVertex("2", 50, 0);
+  TCsucs* const v3 = graph.AddVertex("3", 100, 0);
+  graph.AddEdge(v2, v3, 4);
+  graph.AddEdge(v1, v3, 6);
+  const std::vector<std::string> drawn = Describe(graph);
+  ASSERT_EQ(drawn[2], "3(100,0): 2/4 1/6");
+  Load(Saved());
+  EXPECT_EQ(Describe(graph), drawn);
+
+  struct Case { const char* name; std::string bytes; std::vector<std::string> lists; };
+  const std::vector<Case> cases{
+      {"listed at one end only", "1\r\n1\t0\t0\t2\t5\r\n2\t9\t9\r\n", {"1(0,0): 2/5", "2(9,9): 1/5"}},
+      {"the first listing's weight wins", "1\r\n1\t0\t0\t2\t5\r\n2\t9\t9\t1\t7\r\n",
+       {"1(0,0): 2/5", "2(9,9): 1/5"}},
+  };
+  for (const Case& c : cases) {
+    Load(c.bytes);
+    EXPECT_EQ(Describe(graph), c.lists) << c.name;
+  }
+  EXPECT_THROW(Load("1\r\n1\t0\t0\t2\t5\t9\t1\r\n2\t9\t9\r\n"), HIBA);
+  EXPECT_EQ(Describe(graph), (std::vector<std::string>{"1(0,0): 2/5", "2(9,9): 1/5"}));
+}
+
 TEST_F(GrfFile, FirstLineOneMeansUndirectedAnyOtherIntegerDirected) {
   struct Case { const char* header; bool undirected; };
   for (const Case& c : {Case{"1", true}, Case{"  1", true}, Case{"$1", true}, Case{"0", false},

@@ -85,9 +85,13 @@ void TGrafAlap::RemoveArc(TCsucs* u, TCsucs* v) {
   Unlink(*link);
 }
 
-TEl* TGrafAlap::AddEdge(TCsucs* u, TCsucs* v, int32_t weight) {
+void TGrafAlap::CheckEdgeEnds(const TCsucs* u, const TCsucs* v) const {
   if (!HasVertices(u, v)) throw HIBA(msg::kNoSuchVertices);
   if (u == v) throw HIBA(Undirected ? msg::kUndirectedLoop.view() : msg::kDirectedLoop.view());
+}
+
+TEl* TGrafAlap::AddEdge(TCsucs* u, TCsucs* v, int32_t weight) {
+  CheckEdgeEnds(u, v);
   if (Undirected) {
     InsertArc(v, u, weight);
     return InsertArc(u, v, weight);
@@ -158,7 +162,15 @@ void TGrafAlap::CopyFrom(const TGrafAlap& source) {
     TCsucs* const from = FindVertex(s->Label);
     for (const TEl* a = s->FirstArc.get(); a; a = a->Next.get()) {
       TCsucs* const to = FindVertex(a->Target->Label);
-      if (!HasArc(from, to)) AddEdge(from, to, a->Weight);
+      if (HasArc(from, to)) continue;
+      // Adding an undirected edge writes into both ends' lists at once, which
+      // would reorder the later end's list; the source holds both arcs of every
+      // edge, so each list is copied arc by arc instead.
+      if (Undirected) {
+        InsertArc(from, to, a->Weight);
+      } else {
+        AddEdge(from, to, a->Weight);
+      }
     }
   }
   if (source.StartVertex) StartVertex = FindVertex(source.StartVertex->Label);

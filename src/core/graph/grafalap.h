@@ -109,6 +109,9 @@ struct TGrafAlap {
   /// The guarded edge insertion: both arcs of an undirected edge, opposite pairs kept.
   TEl* AddEdge(TCsucs* u, TCsucs* v, int32_t weight);
   void DeleteEdge(TCsucs* u, TCsucs* v);
+  /// Raises AddEdge's errors for ends that are not both vertices of this graph
+  /// or that are the same vertex.
+  void CheckEdgeEnds(const TCsucs* u, const TCsucs* v) const;
   void RemoveArcsOf(TCsucs* v);
 
   // Lookups.
@@ -124,7 +127,8 @@ struct TGrafAlap {
 
   // Whole graph.
   /// Rebuilds this graph (already Init-ed with source's kind) as a copy of
-  /// source's labels, positions, arcs, weights and start vertex.
+  /// source's labels, positions, arcs, weights and start vertex, every arc
+  /// list in the source's order.
   void CopyFrom(const TGrafAlap& source);
   /// Reverses every arc of a directed graph; opposite pairs stay as they are.
   void Transpose();

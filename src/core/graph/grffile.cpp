@@ -85,12 +85,55 @@ TCsucs* Lookup(const LabelIndex& index, const std::string& label) {
   return found == index.end() ? nullptr : found->second;
 }
 
-void AddPendingArc(TGrafAlap& graph, const LabelIndex& index, std::string_view entry) {
+struct PendingArc {
+  TCsucs* source;
+  TCsucs* target;
+  int32_t weight;
+};
+
+PendingArc ReadPendingArc(const LabelIndex& index, std::string_view entry) {
   const ThreeFields f = SplitThree(entry);
   const int32_t weight = StrToInt(f.third);
-  TCsucs* const source = Lookup(index, f.first);
-  TCsucs* const target = Lookup(index, f.second);
-  if (!graph.HasArc(source, target)) graph.AddEdge(source, target, weight);
+  return {Lookup(index, f.first), Lookup(index, f.second), weight};
+}
+
+/// A directed graph: each listed arc in turn, a repeated one skipped.
+void AddDirectedArcs(TGrafAlap& graph, const LabelIndex& index, const LineSink& pending) {
+  for (int i = 0; i < pending.Count(); ++i) {
+    const PendingArc arc = ReadPendingArc(index, pending.Line(i));
+    if (!graph.HasArc(arc.source, arc.target)) graph.AddEdge(arc.source, arc.target, arc.weight);
+  }
+}
+
+/// Adds the missing reverse arc of every arc, with the arc's weight.
+void CompleteEdges(TGrafAlap& graph) {
+  for (TCsucs* s = graph.FirstVertex.get(); s; s = s->Next.get()) {
+    for (const TEl* a = s->FirstArc.get(); a; a = a->Next.get()) {
+      if (!graph.HasArc(a->Target, s)) graph.InsertArc(a->Target, s, a->Weight);
+    }
+  }
+}
+
+/// An undirected graph lists each edge in the lines of both ends. Each listed
+/// arc goes into its own vertex's list first, so every list keeps the order of
+/// its line; then the reverse arc of an edge listed at one end only is added.
+/// The first listing's weight wins, and a load that stops still leaves whole
+/// edges.
+void AddUndirectedArcs(TGrafAlap& graph, const LabelIndex& index, const LineSink& pending) {
+  try {
+    for (int i = 0; i < pending.Count(); ++i) {
+      const PendingArc arc = ReadPendingArc(index, pending.Line(i));
+      if (graph.HasArc(arc.source, arc.target)) continue;
+      graph.CheckEdgeEnds(arc.source, arc.target);
+      const bool listedBefore = graph.HasArc(arc.target, arc.source);
+      graph.InsertArc(arc.source, arc.target,
+                      listedBefore ? graph.ArcWeight(arc.target, arc.source) : arc.weight);
+    }
+  } catch (...) {
+    CompleteEdges(graph);
+    throw;
+  }
+  CompleteEdges(graph);
 }
 
 void AppendVertexLine(std::string& out, const TCsucs& v) {
@@ -131,7 +174,11 @@ void TGrafAlap::LoadFromFile(const std::filesystem::path& fileName, bool unweigh
     index.emplace(f.first, last);
     QueueArcs(line, f.first, f.end, pending);
   }
-  for (int i = 0; i < pending.Count(); ++i) AddPendingArc(*this, index, pending.Line(i));
+  if (Undirected) {
+    AddUndirectedArcs(*this, index, pending);
+  } else {
+    AddDirectedArcs(*this, index, pending);
+  }
   pending.Clear();
 }
 
