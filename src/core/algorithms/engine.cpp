@@ -142,6 +142,11 @@ void TGraf::WriteHeadings(bool withD) {
   pi.Append(PiRow());
 }
 
+void TGraf::AppendRows() {
+  Controls.DList().Append(DRow());
+  Controls.PiList().Append(PiRow());
+}
+
 bool TGraf::Tick() {
   switch (AlgorithmCode) {
     case kBfs: return TickBfs();
@@ -160,8 +165,7 @@ bool TGraf::Tick() {
 bool TGraf::TickBfs() {
   if (Queue.IsEmpty()) return false;
   BfsStep(Queue.Dequeue());
-  Controls.DList().Append(DRow());
-  Controls.PiList().Append(PiRow());
+  AppendRows();
   return true;
 }
 
@@ -178,8 +182,7 @@ bool TGraf::TickDijkstra() {
   TCsucs* const u = MinDVertex(WhiteStyle);
   if (!u) return false;
   DijkstraStep(u);
-  Controls.DList().Append(DRow());
-  Controls.PiList().Append(PiRow());
+  AppendRows();
   return true;
 }
 
@@ -189,8 +192,7 @@ bool TGraf::TickBellmanFord() {
     return false;
   }
   BellmanFordPass();
-  Controls.DList().Append(DRow());
-  Controls.PiList().Append(PiRow());
+  AppendRows();
   return true;
 }
 
@@ -198,8 +200,7 @@ bool TGraf::TickPrim() {
   TCsucs* const u = MinDVertex(GreyStyle);
   if (!u) return false;
   PrimStep(u);
-  Controls.DList().Append(DRow());
-  Controls.PiList().Append(PiRow());
+  AppendRows();
   return true;
 }
 

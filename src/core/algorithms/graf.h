@@ -128,6 +128,8 @@ struct TGraf : TGrafAlap {
   /// Makes w a new depth-first root.
   void PushRoot(TCsucs* w);
   void WriteHeadings(bool withD);
+  /// DRow to `d` and PiRow to `pi`, as after a step.
+  void AppendRows();
   bool Tick();
 
   // Depth-first family helpers.
