@@ -27,7 +27,7 @@ void BuildGrid(TGrafAlap& g, int rows, int cols) {
 /// A whole run of one algorithm, tick by tick, as the timer drives it.
 void RunAlgorithm(benchmark::State& state, uint8_t code) {
   for (auto _ : state) {
-    testing::FakeGraphControls controls;
+    test_support::FakeGraphControls controls;
     TGraf g(controls);
     g.NewGraph(true, false);
     BuildGrid(g, static_cast<int>(state.range(0)), 6);

@@ -61,7 +61,7 @@ int ExpectDistinctAndReadable(const std::vector<TCsucsStilus>& styles) {
 constexpr int kRounds = 100;
 
 TEST(DisplayRgbTest, ShiftedKruskalColoursStayDistinctAndReadable) {
-  testing::FakeGraphControls controls;
+  test_support::FakeGraphControls controls;
   TGraf g(controls);
   g.NewGraph(true, false);
   for (int k = 1; k <= 15 * kRounds; ++k) g.AddVertex(std::to_string(k), k, k);

@@ -14,7 +14,7 @@
 namespace zendolo {
 namespace {
 
-using testing::Concat;
+using test_support::Concat;
 
 std::vector<std::string> Lines(std::initializer_list<std::string_view> lines) {
   return {lines.begin(), lines.end()};
@@ -34,7 +34,7 @@ const std::vector<std::string> kColouringLines = Lines(
 
 // ---- Topological order (code 7) ----
 
-class TopologicalOrder : public testing::GraphRun {};
+class TopologicalOrder : public test_support::GraphRun {};
 
 TEST_F(TopologicalOrder, PathIsSearchedThenWrittenFromStack2InElevenTicks) {
   Build(false, 3, {{1, 2}, {2, 3}});
@@ -176,7 +176,7 @@ TEST_F(TopologicalOrder, OrderedStepReportsBackArcsOfDirectedGraphsOnly) {
 
 // ---- Strong components (code 8) ----
 
-class StrongComponents : public testing::GraphRun {};
+class StrongComponents : public test_support::GraphRun {};
 
 TEST_F(StrongComponents, TwoPassesOverTheTransposedGraphColourEachComponent) {
   Build(false, 3, {{1, 2}, {2, 1}, {2, 3}});
@@ -278,7 +278,7 @@ TEST_F(StrongComponents, ColoursMatchMutualReachabilityOnRandomGraphs) {
   for (unsigned seed : {10U, 11U, 12U, 13U}) {
     SCOPED_TRACE(seed);
     const int n = 12;
-    const testing::Arcs arcs = RandomArcs(n, seed, 8, false);
+    const test_support::Arcs arcs = RandomArcs(n, seed, 8, false);
     BuildRandom(false, n, arcs);
     std::vector<std::vector<bool>> reach(n + 1, std::vector<bool>(n + 1, false));
     for (int v = 1; v <= n; ++v) reach[v][v] = true;

@@ -24,8 +24,8 @@ static void PrintTo(const CanvasState& s, std::ostream* os) {
 
 namespace {
 
-using testing::CanvasCall;
-using testing::RecordingCanvas;
+using test_support::CanvasCall;
+using test_support::RecordingCanvas;
 using Args = std::vector<int32_t>;
 
 constexpr TColor kRed = 0x0000FF;

@@ -68,7 +68,7 @@ class EngineTest : public ::testing::Test {
   }
   std::size_t Drawn() const { return controls.image.calls.size(); }
 
-  testing::FakeGraphControls controls;
+  test_support::FakeGraphControls controls;
   TGraf g;
 };
 

@@ -225,7 +225,7 @@ TEST_F(GrfFile, CrLfLoneLfLoneCrAndCtrlZEndLinesAndTheFile) {
                             "0\r\n1\t1\t2\t2\t3\r\n2\t4\t5\x1A\r\n3\t0\t0\r\n",
                             "0\r\n1\t1\t2\t2\t3\r\n2\t4\t5\r\n\x1Agarbage\r\n\r\n"}) {
     Load(bytes);
-    EXPECT_EQ(Describe(graph), expected) << testing::PrintToString(std::string(bytes));
+    EXPECT_EQ(Describe(graph), expected) << ::testing::PrintToString(std::string(bytes));
   }
 }
 

@@ -72,7 +72,7 @@ class KruskalTest : public ::testing::Test {
   }
   std::string LastPiRow() const { return controls.pi.Lines().back(); }
 
-  testing::FakeGraphControls controls;
+  test_support::FakeGraphControls controls;
   TGraf g;
 };
 

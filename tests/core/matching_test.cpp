@@ -121,8 +121,8 @@ TEST_F(Matching, WholeRunsGiveTheirCountsRowsColoursAndResultLines) {
        {kmp, "", next, "", Count(2)}},
       {"BF letters differing in case do not match", kBF, "aA", "A", 2, 2,
        {"aA|", "A|r", ".A|.b"}, {bf, "", Count(2)}},
-      {"KMP Windows-1250 letters compare as bytes", kKMP, W(u8"áÁ").str(), W(u8"Á").str(), 2, 2,
-       {W(u8"áÁ|").str(), W(u8"Á|r").str(), W(u8".Á|.b").str()},
+      {"KMP Windows-1250 letters compare as bytes", kKMP, cp1250::Text(u8"áÁ").str(), cp1250::Text(u8"Á").str(), 2, 2,
+       {cp1250::Text(u8"áÁ|").str(), cp1250::Text(u8"Á|r").str(), cp1250::Text(u8".Á|.b").str()},
        {kmp, "", next, "", Count(2)}},
   };
   for (const RunCase& c : cases) {
@@ -322,7 +322,7 @@ TEST_F(Matching, BoyerMooreRejectsABadAlphabetAfterLoadAndKeepsFlagsAndIndices) 
   };
   const std::vector<Case> cases = {
       {"repeated letter", "ABA", "AB", "B"},
-      {"repeated Windows-1250 letter", W(u8"őAő").str(), "A", "A"},
+      {"repeated Windows-1250 letter", cp1250::Text(u8"őAő").str(), "A", "A"},
       {"text letter missing", "AB", "ABC", "B"},
       {"pattern letter missing", "AB", "AB", "C"},
       {"other case", "ab", "AB", "A"},
@@ -359,11 +359,11 @@ TEST(Alphabet, PositionUniquenessAndMembership) {
   EXPECT_EQ(TIllesztes::AlphabetPosition("ABC", 'C'), 3);
   EXPECT_EQ(TIllesztes::AlphabetPosition("ABC", 'c'), -1);
   EXPECT_EQ(TIllesztes::AlphabetPosition("ABA", 'A'), 1);
-  EXPECT_EQ(TIllesztes::AlphabetPosition(W(u8"aő"), W(u8"ő").view()[0]), 2);
+  EXPECT_EQ(TIllesztes::AlphabetPosition(cp1250::Text(u8"aő"), cp1250::Text(u8"ő").view()[0]), 2);
   EXPECT_EQ(TIllesztes::AlphabetPosition("", 'A'), -1);
 
   EXPECT_TRUE(TIllesztes::AlphabetUnique(""));
-  EXPECT_TRUE(TIllesztes::AlphabetUnique(W(u8"áÁaA")));
+  EXPECT_TRUE(TIllesztes::AlphabetUnique(cp1250::Text(u8"áÁaA")));
   EXPECT_FALSE(TIllesztes::AlphabetUnique("ABCDEFGA"));
 
   EXPECT_TRUE(TIllesztes::AllInAlphabet("", ""));

@@ -13,8 +13,8 @@
 namespace zendolo {
 namespace {
 
-using testing::CanvasCall;
-using testing::RecordingCanvas;
+using test_support::CanvasCall;
+using test_support::RecordingCanvas;
 
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();

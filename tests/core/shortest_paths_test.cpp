@@ -17,7 +17,7 @@
 namespace zendolo {
 namespace {
 
-using testing::Concat;
+using test_support::Concat;
 using Lines = std::vector<std::string>;
 
 /// Weighted arcs (from, to, weight) between labels.
@@ -48,7 +48,7 @@ std::string RowText(const std::vector<int64_t>& row) {
   return text;
 }
 
-class ShortestPaths : public testing::GraphRun {
+class ShortestPaths : public test_support::GraphRun {
  protected:
   void BuildWeighted(bool undirected, int n, const WeightedArcs& arcs) {
     Build(undirected, n);

@@ -12,7 +12,7 @@
 namespace zendolo {
 namespace {
 
-using testing::Concat;
+using test_support::Concat;
 
 std::vector<std::string> Headings(std::string_view heading, const char* labels, const char* firstRow) {
   return {std::string(heading), "", labels, "", firstRow};
@@ -20,7 +20,7 @@ std::vector<std::string> Headings(std::string_view heading, const char* labels, 
 
 // ---- Breadth-first search ----
 
-class Bfs : public testing::GraphRun {
+class Bfs : public test_support::GraphRun {
  protected:
   std::vector<std::string> DHead(const char* labels, const char* row) const {
     return Headings(msg::kDHeading, labels, row);
@@ -155,7 +155,7 @@ TEST_F(Bfs, DistancesAreShortestArcCountsOnRandomGraphs) {
 
 // ---- Depth-first search ----
 
-class Dfs : public testing::GraphRun {
+class Dfs : public test_support::GraphRun {
  protected:
   std::vector<std::string> PiHead(const char* labels, const char* row) const {
     return Headings(msg::kPiHeading, labels, row);
@@ -216,7 +216,7 @@ TEST_F(Dfs, UndirectedEdgeIsATreeEdgeAndNeverABackEdge) {
 
 struct ArcKindCase {
   const char* name;
-  testing::Arcs arcs;
+  test_support::Arcs arcs;
   std::vector<std::string> looks;  // of the arcs, in the order given
 };
 

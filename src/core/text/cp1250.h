@@ -96,6 +96,3 @@ std::string ToUtf8(std::string_view bytes);
 std::string FromUtf8(std::string_view utf8);
 
 }  // namespace zendolo::cp1250
-
-/// Shorthand for a Windows-1250 literal: `W(u8"Már van ilyen él!")`.
-#define W(literal) (::zendolo::cp1250::Text(literal))

@@ -7,7 +7,7 @@
 #include "recording_canvas.h"
 #include "text/sinks.h"
 
-namespace zendolo::testing {
+namespace zendolo::test_support {
 
 /// The graph window's controls over memory sinks and a recording canvas.
 class FakeGraphControls final : public GraphControls {
@@ -37,4 +37,4 @@ class FakeGraphControls final : public GraphControls {
   int idleCount = 0;
 };
 
-}  // namespace zendolo::testing
+}  // namespace zendolo::test_support

@@ -6,7 +6,7 @@
 
 #include "draw/canvas.h"
 
-namespace zendolo::testing {
+namespace zendolo::test_support {
 
 /// One call made on a RecordingCanvas, with the attributes in force at the time.
 struct CanvasCall {
@@ -64,4 +64,4 @@ class RecordingCanvas final : public Canvas {
   int32_t height_;
 };
 
-}  // namespace zendolo::testing
+}  // namespace zendolo::test_support

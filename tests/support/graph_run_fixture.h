@@ -13,7 +13,7 @@
 #include "fake_graph_controls.h"
 #include "graph/styles.h"
 
-namespace zendolo::testing {
+namespace zendolo::test_support {
 
 /// Edges as pairs of vertex labels.
 using Arcs = std::vector<std::pair<int, int>>;
@@ -131,4 +131,4 @@ inline std::vector<std::string> Concat(std::vector<std::string> a, const std::ve
   return a;
 }
 
-}  // namespace zendolo::testing
+}  // namespace zendolo::test_support
