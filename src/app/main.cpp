@@ -1,11 +1,15 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "graph_window.h"
+#include "help_window.h"
+#include "platform.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle("Zendolo");
-  window.resize(700, 450);
-  window.show();
+  zendolo::ui::QtDialogs dialogs;
+  zendolo::ui::QtErrorDisplay errors;
+  zendolo::ui::TForm2 help;
+  zendolo::ui::TForm1 graphWindow({dialogs, errors}, help);
+  graphWindow.show();
   return app.exec();
 }

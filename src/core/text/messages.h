@@ -31,6 +31,19 @@ inline constexpr auto kPiHeading = cp1250::Text(u8"Pi tömb tartalma iteráción
 inline constexpr auto kDMatrixHeading = cp1250::Text(u8"D Mátrix tartalma");
 inline constexpr auto kPiMatrixHeading = cp1250::Text(u8"Pi Mátrix tartalma");
 
+// The graph window's algorithm list, in list order.
+inline constexpr auto kItemBfs = cp1250::Text(u8"Szélességi bejárás");
+inline constexpr auto kItemDijkstra = cp1250::Text(u8"Dijkstra");
+inline constexpr auto kItemBellmanFord = cp1250::Text(u8"Bellman-Ford");
+inline constexpr auto kItemFloyd = cp1250::Text(u8"Floyd");
+inline constexpr auto kItemPrim = cp1250::Text(u8"Prim");
+inline constexpr auto kItemKruskal = cp1250::Text(u8"Kruskal");
+inline constexpr auto kItemDfs = cp1250::Text(u8"Mélységi bejárás");
+inline constexpr auto kItemTopologicalOrder =
+    cp1250::Text(u8"DAG topologikus rendezése mélységi bejárással");
+inline constexpr auto kItemStrongComponents =
+    cp1250::Text(u8"MEK meghatározása mélységi bejárással");
+
 // Two-pass depth-first algorithms.
 inline constexpr auto kFirstPass1 = cp1250::Text(u8"Első menetben");
 inline constexpr auto kFirstPass2 = cp1250::Text(u8"mélységi bejárással bejárjuk.");

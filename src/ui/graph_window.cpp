@@ -1,0 +1,346 @@
+#include "graph_window.h"
+
+#include <QCoreApplication>
+#include <QMenuBar>
+
+#include "algorithms/algorithm_items.h"
+#include "algorithms/results_file.h"
+#include "encoding.h"
+#include "help_window.h"
+#include "image_file.h"
+#include "qt_colour.h"
+#include "text/convert.h"
+#include "text/safe_file.h"
+#include "text/seged.h"
+#include "window_style.h"
+
+namespace zendolo::ui {
+
+namespace {
+
+const FileDialogSpec kGraphFileDialog{QStringLiteral("gráf (*.grf)|*.grf"), QStringLiteral("grf")};
+const FileDialogSpec kPictureDialog{QStringLiteral("Bitmaps (*.bmp)|*.bmp"), QStringLiteral("bmp")};
+const FileDialogSpec kResultsDialog{QStringLiteral("Text File|*.txt"), QStringLiteral("txt")};
+
+constexpr TColor kMaroon = 0x000080;
+constexpr TColor kResultsBack = 0xAAFFD2;
+constexpr TColor kContainerBack = 0xAAFFFF;
+
+constexpr int kDefaultDelay = 1000;
+constexpr int kSheetWidth = 700;
+constexpr int kSheetHeight = 350;
+
+}  // namespace
+
+TForm1::TForm1(Platform platform, TForm2& help, QWidget* parent)
+    : QMainWindow(parent),
+      platform_(platform),
+      help_(help),
+      central_(this),
+      Label5(QStringLiteral("Rajzlap"), &central_),
+      Panel1(&central_),
+      canvas_(kSheetWidth, kSheetHeight),
+      Image1(canvas_.Image(), &Panel1),
+      Panel2(&central_),
+      RadioGroup1(QStringLiteral("Gráfszerkesztés műveletei"),
+                  {QStringLiteral("Nincs művelet"), QStringLiteral("Csúcs szerkesztés"),
+                   QStringLiteral("Él szerkesztés"), QStringLiteral("Startcsúcs megadása")},
+                  &Panel2),
+      RadioGroup2(QStringLiteral("Éltípus"),
+                  {QStringLiteral("Súlyozott"), QStringLiteral("Súlyozatlan")}, &Panel2),
+      elsulyfelirat(QStringLiteral("Köv. élsúly"), &Panel2),
+      kovelsuly(&Panel2),
+      Label8(QStringLiteral("Köv. csúcs"), &Panel2),
+      kovel(&Panel2),
+      Button2(QStringLiteral("inc"), &Panel2),
+      Button3(QStringLiteral("dec"), &Panel2),
+      Label1(QStringLiteral("Algoritmus"), &Panel2),
+      algvalaszt(&Panel2),
+      Label2(QStringLiteral("Késleltetés (ms)"), &Panel2),
+      kesleltetes(&Panel2),
+      Label3(QStringLiteral("Eredmények"), &central_),
+      d(&central_),
+      pi(&central_),
+      Label6(QStringLiteral("Vermek"), &central_),
+      verem(&central_),
+      Label7(QStringLiteral("Verem"), &central_),
+      verem2(&central_),
+      Label4(QStringLiteral("Sor"), &central_),
+      sor(&central_),
+      CheckBox1(QStringLiteral("Két, csúcshoz tartozó szám megjelenítésa (pl.: mszám,bszám)"),
+                &central_),
+      Button1(QStringLiteral("Fa kirajzolása"), &central_),
+      start(QStringLiteral("Start"), &central_),
+      stop(QStringLiteral("Stop"), &central_),
+      folytat(QStringLiteral("Folytat"), &central_),
+      lepesinit(QStringLiteral("Lépésenként"), &central_),
+      step(QStringLiteral("Step"), &central_),
+      reset(QStringLiteral("Reset"), &central_),
+      Timer1(this),
+      guard_(platform.errors, this, [this] { Repaint(); }) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Gráf algoritmusok animálása"));
+  setCentralWidget(&central_);
+  BuildLayout();
+  BuildMenu();
+  Connect();
+  FormCreate();
+}
+
+TForm1::~TForm1() {
+  Timer1.stop();
+  graph_.ReleaseGraph();
+}
+
+void TForm1::BuildLayout() {
+  central_.setFont(WindowFont(8, true));
+  Place(Label5, "Label5", {0, 0, 0, 0});
+  Place(Panel1, "Panel1", {0, 16, kSheetWidth, kSheetHeight});
+  Place(Image1, "Image1", {0, 0, kSheetWidth, kSheetHeight});
+  Place(Panel2, "Panel2", {0, 376, 705, 145});
+  Place(RadioGroup1, "RadioGroup1", {0, 16, 185, 113});
+  Place(RadioGroup2, "RadioGroup2", {192, 16, 105, 49});
+  Place(elsulyfelirat, "elsulyfelirat", {192, 88, 0, 0});
+  Place(kovelsuly, "kovelsuly", {192, 104, 57, 24});
+  Place(Label8, "Label8", {272, 88, 0, 0});
+  Place(kovel, "kovel", {272, 104, 57, 24});
+  Place(Button2, "Button2", {336, 96, 33, 17});
+  Place(Button3, "Button3", {336, 120, 33, 17});
+  Place(Label1, "Label1", {304, 16, 0, 0});
+  Place(algvalaszt, "algvalaszt", {304, 32, 385, 24});
+  Place(Label2, "Label2", {408, 96, 0, 0});
+  Place(kesleltetes, "kesleltetes", {408, 112, 65, 24});
+  Place(Label3, "Label3", {712, 0, 0, 0});
+  Place(d, "d", {712, 16, 193, 249});
+  Place(pi, "pi", {712, 272, 193, 249});
+  Place(Label6, "Label6", {912, 0, 0, 0});
+  Place(verem, "verem", {912, 16, 49, 249});
+  Place(Label7, "Label7", {912, 240, 0, 0});
+  Place(verem2, "verem2", {911, 272, 49, 249});
+  Place(Label4, "Label4", {600, 528, 0, 0});
+  Place(sor, "sor", {600, 544, 361, 28});
+  Place(CheckBox1, "CheckBox1", {304, 440, 400, 17});
+  Place(Button1, "Button1", {552, 480, 129, 25});
+  Place(start, "start", {40, 536, 73, 25});
+  Place(stop, "stop", {144, 536, 73, 25});
+  Place(folytat, "folytat", {88, 576, 73, 25});
+  Place(lepesinit, "lepesinit", {272, 536, 89, 25});
+  Place(step, "step", {272, 576, 89, 25});
+  Place(reset, "reset", {432, 552, 75, 25});
+  Timer1.setObjectName(QStringLiteral("Timer1"));
+  resize(975, 655);
+
+  for (QLabel* label : {&Label5, &Label1, &Label2, &Label3, &Label6, &Label7, &Label4}) {
+    SetTextColour(*label, kMaroon);
+  }
+  SetTextColour(CheckBox1, kMaroon);
+  for (QLineEdit* edit : {&kovelsuly, &kovel}) edit->setFont(WindowFont(10, true));
+  for (QComboBox* combo : {&algvalaszt, &kesleltetes}) combo->setFont(WindowFont(10, true));
+  kovel.setReadOnly(true);
+  sor.setReadOnly(true);
+  sor.setFont(WindowFont(12, true));
+  SetBaseColour(sor, kContainerBack);
+  ShowLines(d, dModel_, kResultsBack);
+  ShowLines(pi, piModel_, kResultsBack);
+  ShowStack(verem, veremModel_, kContainerBack);
+  ShowStack(verem2, verem2Model_, kContainerBack);
+
+  algvalaszt.setEditable(true);
+  algvalaszt.setInsertPolicy(QComboBox::NoInsert);
+  for (const AlgorithmItem& item : kAlgorithmItems) algvalaszt.addItem(ToQString(item.text));
+  kesleltetes.setEditable(true);
+  kesleltetes.setInsertPolicy(QComboBox::NoInsert);
+  for (const char* delay : {"100", "200", "300", "400", "500", "600", "700", "800", "900", "1000",
+                            "1500", "2000", "2500", "3000"}) {
+    kesleltetes.addItem(QString::fromLatin1(delay));
+  }
+  kesleltetes.setCurrentIndex(-1);
+  kesleltetes.setEditText(QStringLiteral("1000"));
+
+  start.setToolTip(QStringLiteral("Az algoritmus indítása időzítve, lépésenként a késleltetés szerint"));
+  stop.setToolTip(QStringLiteral("A futó animáció megállítása"));
+  folytat.setToolTip(QStringLiteral("A megállított animáció folytatása"));
+  lepesinit.setToolTip(QStringLiteral("Az algoritmus indítása kézi léptetéssel"));
+  step.setToolTip(QStringLiteral("Egy lépés végrehajtása"));
+  reset.setToolTip(QStringLiteral("A gráf visszaállítása az indítás előtti állapotba"));
+  Button1.setToolTip(QStringLiteral("Az utolsó futás Pi fájának kirajzolása kékkel"));
+  Button2.setToolTip(QStringLiteral("A következő csúcs címkéjének növelése"));
+  Button3.setToolTip(QStringLiteral("A következő csúcs címkéjének csökkentése"));
+}
+
+void TForm1::BuildMenu() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("Menü"));
+  file->setObjectName(QStringLiteral("File1"));
+  QMenu* newGraph = file->addMenu(QStringLiteral("Új gráf"));
+  newGraph->setObjectName(QStringLiteral("j1"));
+  AddAction(*newGraph, "Irnytott1", QStringLiteral("Irányított"), [this] { Irnytott1Click(); });
+  AddAction(*newGraph, "Irnytatlan1", QStringLiteral("Irányítatlan"), [this] { Irnytatlan1Click(); });
+  AddAction(*file, "Megnyit1", QStringLiteral("Megnyitás"), [this] { Megnyit1Click(); });
+  QMenu* save = file->addMenu(QStringLiteral("Mentés"));
+  save->setObjectName(QStringLiteral("Ments1"));
+  AddAction(*save, "Grfmentse1", QStringLiteral("Gráf mentése"), [this] { Grfmentse1Click(); });
+  AddAction(*save, "Grfmentsekpknt1", QStringLiteral("Gráf mentése képként"),
+            [this] { Grfmentsekpknt1Click(); });
+  AddAction(*save, "Eredmnyekfjlba1", QStringLiteral("Eredmények fájlba"),
+            [this] { Eredmnyekfjlba1Click(); });
+  AddAction(*file, "Sg1", QStringLiteral("Súgó"), [this] { Sg1Click(); });
+}
+
+void TForm1::Connect() {
+  connect(&start, &QPushButton::clicked, this, [this] { startClick(); });
+  connect(&stop, &QPushButton::clicked, this, [this] { stopClick(); });
+  connect(&folytat, &QPushButton::clicked, this, [this] { folytatClick(); });
+  connect(&lepesinit, &QPushButton::clicked, this, [this] { lepesinitClick(); });
+  connect(&step, &QPushButton::clicked, this, [this] { stepClick(); });
+  connect(&reset, &QPushButton::clicked, this, [this] { resetClick(); });
+  connect(&Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(&CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+  connect(&Button2, &QPushButton::clicked, this, [this] { guard_.Run([this] { graph_.IncNextLabel(); }); });
+  connect(&Button3, &QPushButton::clicked, this, [this] { guard_.Run([this] { graph_.DecNextLabel(); }); });
+  connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  connect(&kesleltetes, &QComboBox::editTextChanged, this,
+          [this](const QString& text) { kesleltetesChange(text); });
+  connect(&algvalaszt, &QComboBox::activated, this, [this](int index) { algvalasztChange(index); });
+  RadioGroup1.OnChanged([this](int index) { guard_.Run([this, index] { graph_.EditModeChanged(index); }); });
+  RadioGroup2.OnChanged([this](int index) { guard_.Run([this, index] { graph_.EdgeTypeChanged(index); }); });
+  Image1.OnMouseDown([this](MouseButton b, int x, int y) { guard_.Run([=, this] { graph_.MouseDown(b, x, y); }); });
+  Image1.OnMouseUp([this](MouseButton b, int x, int y) { guard_.Run([=, this] { graph_.MouseUp(b, x, y); }); });
+  Image1.OnMouseMove([this](int x, int y) { guard_.Run([=, this] { graph_.MouseMove(x, y); }); });
+}
+
+void TForm1::FormCreate() {
+  guard_.Run([this] {
+    RadioGroup1.SetIndex(1);
+    algvalaszt.setCurrentIndex(0);
+    dModel_.Clear();
+    piModel_.Clear();
+    graph_.NewGraph(false, false);
+    Timer1.start(kDefaultDelay);
+  });
+}
+
+void TForm1::Apply(const ControlSet& set) {
+  RadioGroup1.setEnabled(set.editModes);
+  algvalaszt.setEnabled(set.algorithmChoice);
+  start.setEnabled(set.start);
+  stop.setEnabled(set.stop);
+  folytat.setEnabled(set.resume);
+  lepesinit.setEnabled(set.stepByStep);
+  step.setEnabled(set.step);
+  reset.setEnabled(set.reset);
+  if (set.noEditing) SetEditModeIndex(0);
+}
+
+void TForm1::SetWeightEditVisible(bool visible) {
+  elsulyfelirat.setVisible(visible);
+  kovelsuly.setVisible(visible);
+}
+
+void TForm1::Repaint() { Image1.update(); }
+
+void TForm1::startClick() {
+  guard_.Run([this] {
+    graph_.StartAlgorithm(false);
+    SetRunningControls();
+  });
+}
+
+void TForm1::lepesinitClick() {
+  guard_.Run([this] {
+    graph_.StartAlgorithm(true);
+    SetSteppingControls();
+  });
+}
+
+void TForm1::stopClick() {
+  guard_.Run([this] {
+    graph_.Paused = true;
+    SetStoppedControls();
+  });
+}
+
+void TForm1::folytatClick() {
+  guard_.Run([this] {
+    graph_.Paused = false;
+    SetRunningControls();
+  });
+}
+
+void TForm1::stepClick() { guard_.Run([this] { graph_.StepAlgorithm(); }); }
+
+void TForm1::Timer1Timer() {
+  if (!graph_.Paused && !guard_.ShowingError()) stepClick();
+}
+
+void TForm1::resetClick() { guard_.Run([this] { graph_.Reset(); }); }
+
+void TForm1::kesleltetesChange(const QString& text) {
+  guard_.Run([this, &text] { SetTimerDelay(Timer1, DelayFromText(FromQString(text))); });
+}
+
+void TForm1::algvalasztChange(int index) {
+  graph_.AlgorithmCode = AlgorithmCodeForItem(index, graph_.AlgorithmCode);
+}
+
+void TForm1::Irnytott1Click() {
+  guard_.Run([this] {
+    graph_.ReleaseGraph();
+    graph_.NewGraph(false, false);
+  });
+}
+
+void TForm1::Irnytatlan1Click() {
+  guard_.Run([this] {
+    graph_.ReleaseGraph();
+    graph_.NewGraph(true, false);
+  });
+}
+
+void TForm1::Megnyit1Click() {
+  guard_.Run([this] {
+    const bool unweighted = RadioGroup2.Index() != 0;
+    const auto file = platform_.dialogs.OpenFileName(this, kGraphFileDialog);
+    if (file) {
+      graph_.OpenGraph(*file, unweighted);
+    } else {
+      graph_.Redraw();
+    }
+  });
+}
+
+void TForm1::Grfmentse1Click() {
+  guard_.Run([this] {
+    if (const auto file = platform_.dialogs.SaveFileName(this, kGraphFileDialog)) graph_.SaveToFile(*file);
+  });
+}
+
+void TForm1::Grfmentsekpknt1Click() {
+  guard_.Run([this] {
+    if (const auto file = platform_.dialogs.SaveFileName(this, kPictureDialog)) {
+      SaveBmpSafely(canvas_.Image(), *file);
+    }
+  });
+}
+
+void TForm1::Eredmnyekfjlba1Click() {
+  guard_.Run([this] {
+    if (const auto file = platform_.dialogs.SaveFileName(this, kResultsDialog)) {
+      WriteLinesSafely(*file, ResultsFileLines(dModel_, piModel_));
+    }
+  });
+}
+
+void TForm1::Sg1Click() {
+  guard_.Run([this] { help_.OpenPage(HelpPagePath("sugo/graf.html")); });
+}
+
+void TForm1::Button1Click() { guard_.Run([this] { graph_.ShowTree(); }); }
+
+void TForm1::CheckBox1Click() {
+  guard_.Run([this] {
+    graph_.SetShowNumbers(CheckBox1.isChecked());
+    graph_.Redraw();
+  });
+}
+
+}  // namespace zendolo::ui

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTimer>
+
+#include "algorithms/graf.h"
+#include "control_set.h"
+#include "edit_sink.h"
+#include "guard.h"
+#include "image_view.h"
+#include "line_list_model.h"
+#include "platform.h"
+#include "qt_canvas.h"
+#include "radio_group.h"
+
+namespace zendolo::ui {
+
+class TForm2;
+
+/// The graph window: a graph drawn with the mouse and an algorithm animated
+/// on it. Every handler reads its controls, calls the window's graph and
+/// repaints; the rules live in the graph.
+class TForm1 final : public QMainWindow, public GraphControls {
+  Q_OBJECT
+
+ public:
+  TForm1(Platform platform, TForm2& help, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  const TGraf& Graph() const { return graph_; }
+  /// The drawing as last painted.
+  const QImage& Picture() const { return canvas_.Image(); }
+
+  // GraphControls.
+  LineSink& DList() override { return dModel_; }
+  LineSink& PiList() override { return piModel_; }
+  TextSink& NextLabelEdit() override { return kovelSink_; }
+  TextSink& QueueEdit() override { return sorSink_; }
+  LineSink& StackList() override { return veremModel_; }
+  LineSink& Stack2List() override { return verem2Model_; }
+  TextSink& WeightEdit() override { return kovelsulySink_; }
+  Canvas& Image() override { return canvas_; }
+  void SetTreeButtonEnabled(bool enabled) override { Button1.setEnabled(enabled); }
+  void SetEditModeIndex(int index) override { RadioGroup1.SetIndex(index); }
+  void SetEdgeTypeIndex(int index) override { RadioGroup2.SetIndex(index); }
+  void SetWeightEditVisible(bool visible) override;
+  void SetIdleControls() override { Apply(kIdleControls); }
+
+  void SetRunningControls() { Apply(kRunningControls); }
+  void SetStoppedControls() { Apply(kStoppedControls); }
+  void SetSteppingControls() { Apply(kSteppingControls); }
+
+ private:
+  void BuildLayout();
+  void BuildMenu();
+  void Connect();
+  void Apply(const ControlSet& set);
+  void FormCreate();
+  void Repaint();
+
+  void startClick();
+  void stopClick();
+  void folytatClick();
+  void lepesinitClick();
+  void stepClick();
+  void resetClick();
+  void Timer1Timer();
+  void kesleltetesChange(const QString& text);
+  void algvalasztChange(int index);
+  void Irnytott1Click();
+  void Irnytatlan1Click();
+  void Megnyit1Click();
+  void Grfmentse1Click();
+  void Grfmentsekpknt1Click();
+  void Eredmnyekfjlba1Click();
+  void Sg1Click();
+  void Button1Click();
+  void CheckBox1Click();
+
+  Platform platform_;
+  TForm2& help_;
+
+  QWidget central_;
+  QLabel Label5;
+  QFrame Panel1;
+  QtCanvas canvas_;
+  ImageView Image1;
+  QFrame Panel2;
+  RadioGroup RadioGroup1;
+  RadioGroup RadioGroup2;
+  QLabel elsulyfelirat;
+  QLineEdit kovelsuly;
+  QLabel Label8;
+  QLineEdit kovel;
+  QPushButton Button2;
+  QPushButton Button3;
+  QLabel Label1;
+  QComboBox algvalaszt;
+  QLabel Label2;
+  QComboBox kesleltetes;
+  QLabel Label3;
+  LineListModel dModel_;
+  LineListModel piModel_;
+  QListView d;
+  QListView pi;
+  QLabel Label6;
+  LineListModel veremModel_;
+  LineListModel verem2Model_;
+  QListView verem;
+  QLabel Label7;
+  QListView verem2;
+  QLabel Label4;
+  QLineEdit sor;
+  QCheckBox CheckBox1;
+  QPushButton Button1;
+  QPushButton start;
+  QPushButton stop;
+  QPushButton folytat;
+  QPushButton lepesinit;
+  QPushButton step;
+  QPushButton reset;
+  QTimer Timer1;
+  EditSink kovelSink_{kovel};
+  EditSink sorSink_{sor};
+  EditSink kovelsulySink_{kovelsuly};
+  Guard guard_;
+  TGraf graph_{*this};
+};
+
+}  // namespace zendolo::ui

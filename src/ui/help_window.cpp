@@ -1,0 +1,81 @@
+#include "help_window.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+#include "window_style.h"
+
+namespace zendolo::ui {
+
+namespace {
+
+void SetUpButton(QPushButton& button, const char* name, QRect place, int pixelSize,
+                 const QString& tip) {
+  Place(button, name, place);
+  QFont font = button.font();
+  font.setBold(true);
+  if (pixelSize > 0) font.setPixelSize(pixelSize);
+  button.setFont(font);
+  button.setToolTip(tip);
+}
+
+}  // namespace
+
+QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
+  if (type == QTextDocument::HtmlResource && name.isLocalFile() &&
+      !QFileInfo(name.toLocalFile()).isFile()) {
+    return MissingPage(name.toLocalFile());
+  }
+  return QTextBrowser::loadResource(type, name);
+}
+
+QString HelpBrowser::MissingPage(const QString& fileName) {
+  return QStringLiteral("<html><body><h2>A súgóoldal nem található</h2>"
+                        "<p>Ez a fájl hiányzik:</p><p><tt>%1</tt></p>"
+                        "<p>A súgó a program mellett, a <tt>sugo</tt> mappában van; "
+                        "telepítse újra a programot, vagy másolja vissza a mappát.</p>"
+                        "</body></html>")
+      .arg(fileName.toHtmlEscaped());
+}
+
+TForm2::TForm2(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      WebBrowser1(this),
+      backctrl(QStringLiteral("<"), this),
+      FrwrdCtrl(QStringLiteral(">"), this),
+      StopCtrl(QStringLiteral("stop"), this) {
+  setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(QStringLiteral("Súgó"));
+  resize(696, 502);
+  setFont(WindowFont(8, false));
+  Place(WebBrowser1, "WebBrowser1", {0, 0, 681, 409});
+  SetUpButton(backctrl, "backctrl", {272, 432, 59, 25}, 23, QStringLiteral("Vissza az előző oldalra"));
+  SetUpButton(FrwrdCtrl, "FrwrdCtrl", {336, 432, 57, 25}, 23, QStringLiteral("Előre a következő oldalra"));
+  SetUpButton(StopCtrl, "StopCtrl", {400, 432, 57, 25}, 0,
+              QStringLiteral("Az oldal betöltésének leállítása"));
+  connect(&backctrl, &QPushButton::clicked, this, [this] { backctrlClick(); });
+  connect(&FrwrdCtrl, &QPushButton::clicked, this, [this] { FrwrdCtrlClick(); });
+  connect(&StopCtrl, &QPushButton::clicked, this, [this] { StopCtrlClick(); });
+  connect(&WebBrowser1, &QTextBrowser::backwardAvailable, &backctrl, &QPushButton::setEnabled);
+  connect(&WebBrowser1, &QTextBrowser::forwardAvailable, &FrwrdCtrl, &QPushButton::setEnabled);
+  connect(&WebBrowser1, &QTextBrowser::sourceChanged, this, [this] { SetLoading(false); });
+}
+
+void TForm2::OpenPage(const QString& path) {
+  SetLoading(true);
+  WebBrowser1.setSource(QUrl::fromLocalFile(path));
+  SetLoading(false);
+  show();
+  raise();
+  activateWindow();
+}
+
+void TForm2::backctrlClick() { WebBrowser1.backward(); }
+
+void TForm2::FrwrdCtrlClick() { WebBrowser1.forward(); }
+
+void TForm2::StopCtrlClick() { SetLoading(false); }
+
+void TForm2::SetLoading(bool loading) { StopCtrl.setEnabled(loading); }
+
+}  // namespace zendolo::ui

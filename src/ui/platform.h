@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <filesystem>
+#include <optional>
+
+class QWidget;
+
+namespace zendolo::ui {
+
+/// What a file dialog shows: a filter in the "description|pattern" form the
+/// windows declare, and the extension added to a name typed without one.
+struct FileDialogSpec {
+  QString filter;
+  QString defaultSuffix;
+};
+
+/// The file dialogs, behind an interface so tests can answer them.
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  /// The chosen file, or none when the dialog was cancelled. The name of a
+  /// file that does not exist is returned too.
+  virtual std::optional<std::filesystem::path> OpenFileName(QWidget* parent,
+                                                            const FileDialogSpec& spec) = 0;
+  /// The chosen file, or none when cancelled; replacing an existing file is
+  /// confirmed by the dialog first.
+  virtual std::optional<std::filesystem::path> SaveFileName(QWidget* parent,
+                                                            const FileDialogSpec& spec) = 0;
+};
+
+/// Where an error that stopped a user action is shown.
+class ErrorDisplay {
+ public:
+  virtual ~ErrorDisplay() = default;
+  virtual void ShowError(QWidget* parent, const QString& message) = 0;
+};
+
+/// The platform services a window uses.
+struct Platform {
+  Dialogs& dialogs;
+  ErrorDisplay& errors;
+};
+
+/// QFileDialog, with the platform's own overwrite confirmation.
+class QtDialogs final : public Dialogs {
+ public:
+  std::optional<std::filesystem::path> OpenFileName(QWidget* parent,
+                                                    const FileDialogSpec& spec) override;
+  std::optional<std::filesystem::path> SaveFileName(QWidget* parent,
+                                                    const FileDialogSpec& spec) override;
+};
+
+/// A modal message box.
+class QtErrorDisplay final : public ErrorDisplay {
+ public:
+  void ShowError(QWidget* parent, const QString& message) override;
+};
+
+/// "description|pattern" as Qt's "description (pattern)".
+QString QtNameFilter(const QString& filter);
+
+/// A file name from a dialog as a path of this system.
+std::filesystem::path ToPath(const QString& fileName);
+
+}  // namespace zendolo::ui

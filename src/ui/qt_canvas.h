@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QStaticText>
+#include <string>
+#include <unordered_map>
+
+#include "draw/canvas.h"
+
+namespace zendolo::ui {
+
+/// The core's canvas over a QImage: 96 dpi, so point sizes are the sizes the
+/// drawings were laid out for. Pen, brush and font are handed to the painter
+/// only when they differ from what it already has, and each distinct text is
+/// laid out once per font size.
+class QtCanvas final : public Canvas {
+ public:
+  QtCanvas(int width, int height);
+
+  void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+  void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
+  void MoveTo(int32_t x, int32_t y) override;
+  void LineTo(int32_t x, int32_t y) override;
+  void Polygon(std::span<const TPoint> points) override;
+  void TextOut(int32_t x, int32_t y, std::string_view text) override;
+  int32_t TextWidth(std::string_view text) override;
+  int32_t TextHeight(std::string_view text) override;
+  int32_t Width() const override { return image_.width(); }
+  int32_t Height() const override { return image_.height(); }
+
+  /// The picture as last drawn.
+  const QImage& Image() const { return image_; }
+
+ private:
+  struct LaidOutText {
+    QStaticText text;
+    int32_t width = 0;
+  };
+
+  /// Brings the painter's pen and brush in line with the canvas state.
+  void UsePenAndBrush();
+  void UseFont();
+  const LaidOutText& Layout(std::string_view text);
+
+  QImage image_;
+  QPainter painter_;
+  QFont font_;
+  int32_t fontHeight_ = 0;
+  int32_t fontSize_ = -1;
+  CanvasState applied_;
+  bool stateApplied_ = false;
+  TPoint position_;
+  std::unordered_map<int32_t, std::unordered_map<std::string, LaidOutText>> layouts_;
+};
+
+}  // namespace zendolo::ui

@@ -1,0 +1,384 @@
+#include <sys/resource.h>
+
+#include <QCheckBox>
+#include <QImage>
+#include <QTimer>
+#include <csignal>
+
+#include "graph_window_fixture.h"
+#include "help_window.h"
+
+namespace zendolo::ui::test_support {
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0);
+const QColor kGrey(0xC2, 0xC2, 0xC2);
+const QColor kGreen(0, 0x80, 0);
+
+/// A point inside a vertex's disk, clear of its label and its border.
+QPoint Fill(QPoint centre) { return centre + QPoint(13, 9); }
+
+// ---- The window as it opens ----
+
+TEST_F(GraphWindowTest, OpensIdleWithVertexEditingAndTheDefaultDelay) {
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Gráf algoritmusok animálása"));
+  EXPECT_EQ(window.size(), QSize(975, 655));
+  EXPECT_EQ(Selected("RadioGroup1"), 1);
+  EXPECT_EQ(Selected("RadioGroup2"), 0);
+  EXPECT_EQ(Find<QComboBox>("algvalaszt").currentText(), QStringLiteral("Szélességi bejárás"));
+  EXPECT_EQ(Find<QComboBox>("algvalaszt").count(), 9);
+  EXPECT_EQ(Find<QComboBox>("kesleltetes").currentText(), QStringLiteral("1000"));
+  EXPECT_EQ(Find<QTimer>("Timer1").interval(), 1000);
+  EXPECT_TRUE(Find<QTimer>("Timer1").isActive());
+  EXPECT_EQ(Text("kovel"), QStringLiteral("1"));
+  EXPECT_EQ(Image().size(), QSize(700, 350));
+  EXPECT_EQ(window.Picture().pixelColor(350, 175), kWhite);
+  for (const char* on : {"start", "lepesinit", "Button1"}) EXPECT_TRUE(Find(on).isEnabled()) << on;
+  for (const char* off : {"stop", "folytat", "step", "reset"}) EXPECT_FALSE(Find(off).isEnabled()) << off;
+  EXPECT_TRUE(Find("RadioGroup1").isEnabled());
+  EXPECT_TRUE(Find("algvalaszt").isEnabled());
+}
+
+// ---- Mouse editing ----
+
+TEST_F(GraphWindowTest, RightClickInVertexEditingCreatesVertexOneAtTheClampedPoint) {
+  RightClick({5, 5});
+  EXPECT_EQ(Text("kovel"), QStringLiteral("2"));
+  ASSERT_EQ(window.Graph().VertexCount(), 1);
+  EXPECT_EQ(window.Graph().FirstVertex->Label, "1");
+  EXPECT_EQ(window.Graph().FirstVertex->Circle.X, 20);
+  EXPECT_EQ(window.Graph().FirstVertex->Circle.Y, 20);
+  EXPECT_EQ(Pixel({20, 20 - 19}), kBlack);  // its border
+  EXPECT_EQ(Pixel(Fill({20, 20})), kWhite);
+  EXPECT_EQ(Pixel({20, 45}), kWhite);  // nothing below it
+}
+
+TEST_F(GraphWindowTest, LeftDragInEdgeEditingAddsTheArcAndRightDragDeletesIt) {
+  RightClick(kA);
+  RightClick(kB);
+  AddArc(kA, kB);
+  EXPECT_TRUE(window.Graph().HasArc(window.Graph().FindVertex("1"), window.Graph().FindVertex("2")));
+  EXPECT_EQ(Pixel({150, 100}), kBlack);
+
+  Press(Qt::RightButton, kA);
+  Release(Qt::RightButton, kB);
+  EXPECT_FALSE(window.Graph().HasArc(window.Graph().FindVertex("1"), window.Graph().FindVertex("2")));
+  EXPECT_EQ(Pixel({150, 100}), kWhite);
+  EXPECT_TRUE(platform.errors.isEmpty());
+}
+
+TEST_F(GraphWindowTest, DraggingAVertexMovesItAndARefusedEditShowsTheCoreMessage) {
+  RightClick(kA);
+  Drag(kA, {200, 200});
+  EXPECT_EQ(Pixel(Fill({200, 200})), kWhite);
+  EXPECT_EQ(Pixel(Fill(kA)), kWhite);
+  EXPECT_EQ(window.Graph().FirstVertex->Circle.X, 200);
+
+  Select("RadioGroup1", 2);
+  Drag({200, 200}, {200, 200});
+  ASSERT_EQ(platform.errors.size(), 1);
+  EXPECT_EQ(platform.errors[0], QStringLiteral("Még nincs nincs hurokél!"));
+}
+
+TEST_F(GraphWindowTest, UnweightedHidesTheWeightEditAndIncDecMoveTheNextLabel) {
+  EXPECT_TRUE(Find("kovelsuly").isVisibleTo(&window));
+  Select("RadioGroup2", 1);
+  EXPECT_FALSE(Find("kovelsuly").isVisibleTo(&window));
+  EXPECT_FALSE(Find("elsulyfelirat").isVisibleTo(&window));
+  EXPECT_TRUE(window.Graph().IsUnweighted());
+  Click("Button3");
+  Click("Button3");
+  EXPECT_EQ(Text("kovel"), QStringLiteral("-1"));
+  Click("Button2");
+  EXPECT_EQ(Text("kovel"), QStringLiteral("0"));
+}
+
+// ---- Running an algorithm ----
+
+TEST_F(GraphWindowTest, SteppingBfsFillsTheListsQueueAndColours) {
+  DrawThreeVertices();
+  Click("lepesinit");
+  const QString dHeading = QStringLiteral("d tömb tartalma iterációnként");
+  const QString piHeading = QStringLiteral("Pi tömb tartalma iterációnként");
+  EXPECT_EQ(Lines("d"), (QStringList{dHeading, "", "1,2,3,", "", "0,#,#,"}));
+  EXPECT_EQ(Lines("pi"), (QStringList{piHeading, "", "1,2,3,", "", "/,/,/,"}));
+  EXPECT_EQ(Text("sor"), QStringLiteral("1"));
+  EXPECT_EQ(Pixel(Fill(kA)), kGrey);
+
+  Click("step");
+  EXPECT_EQ(Lines("d").mid(5), QStringList{"0,1,1,"});
+  EXPECT_EQ(Lines("pi").mid(5), QStringList{"/,1,1,"});
+  EXPECT_EQ(Text("sor"), QStringLiteral("2,3"));
+  EXPECT_EQ(Pixel(Fill(kA)), kBlack);
+  EXPECT_EQ(Pixel(Fill(kB)), kGrey);
+  EXPECT_EQ(Pixel({150, 100}), kGreen);
+
+  Click("step");
+  Click("step");
+  Click("step");
+  EXPECT_TRUE(window.Graph().Finished);
+  EXPECT_EQ(Pixel(Fill(kC)), kBlack);
+  EXPECT_TRUE(Find("start").isEnabled());
+  EXPECT_FALSE(Find("reset").isEnabled());
+}
+
+TEST_F(GraphWindowTest, DfsShowsItsStackAsAPileOfTwelveRows) {
+  DrawThreeVertices();
+  ChooseAlgorithm(6);
+  Click("lepesinit");
+  Click("step");
+  const QStringList verem = Lines("verem");
+  ASSERT_EQ(verem.size(), 12);
+  EXPECT_EQ(verem.back(), QStringLiteral("1"));
+  EXPECT_EQ(Find<QListView>("verem").sizeHintForRow(0), 20);
+}
+
+struct Transition {
+  const char* name;
+  std::vector<const char*> clicks;
+  std::vector<const char*> enabled;
+};
+
+class ControlSets : public GraphWindowTest, public ::testing::WithParamInterface<Transition> {};
+
+TEST_P(ControlSets, EachTransitionEnablesExactlyItsSet) {
+  DrawThreeVertices();
+  for (const char* button : GetParam().clicks) Click(button);
+  const std::vector<const char*> all{"RadioGroup1", "algvalaszt", "start", "stop",
+                                     "folytat", "lepesinit", "step", "reset"};
+  for (const char* control : all) {
+    const bool expected = std::find_if(GetParam().enabled.begin(), GetParam().enabled.end(),
+                                       [&](const char* e) { return std::string(e) == control; }) !=
+                          GetParam().enabled.end();
+    EXPECT_EQ(Find(control).isEnabled(), expected) << control;
+  }
+  if (std::string(GetParam().name) != "Idle") EXPECT_EQ(Selected("RadioGroup1"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GraphWindow, ControlSets,
+    ::testing::Values(
+        Transition{"Idle", {}, {"RadioGroup1", "algvalaszt", "start", "lepesinit"}},
+        Transition{"Running", {"start"}, {"stop"}},
+        Transition{"Stopped", {"start", "stop"}, {"folytat", "reset"}},
+        Transition{"Resumed", {"start", "stop", "folytat"}, {"stop"}},
+        Transition{"Stepping", {"lepesinit"}, {"step", "reset"}},
+        Transition{"ResetFromStepping", {"lepesinit", "step", "reset"},
+                   {"RadioGroup1", "algvalaszt", "start", "lepesinit"}},
+        Transition{"ResetFromStopped", {"start", "stop", "reset"},
+                   {"RadioGroup1", "algvalaszt", "start", "lepesinit"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GraphWindowTest, ResetBringsBackTheGraphWithDefaultColours) {
+  DrawThreeVertices();
+  Click("lepesinit");
+  Click("step");
+  Click("reset");
+  EXPECT_EQ(window.Graph().VertexCount(), 3);
+  EXPECT_EQ(Pixel(Fill(kA)), kWhite);
+  EXPECT_EQ(Pixel({150, 100}), kBlack);
+  EXPECT_EQ(Selected("RadioGroup1"), 1);
+  EXPECT_EQ(Text("kovel"), QStringLiteral("1"));
+}
+
+TEST_F(GraphWindowTest, ATimedRunStepsOnTheTimerUntilItEnds) {
+  DrawThreeVertices();
+  TypeDelay(QStringLiteral("100"));
+  Click("start");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.Graph().Finished; }, 20000));
+  EXPECT_EQ(Lines("d").size(), 5 + 3);
+  EXPECT_TRUE(Find("start").isEnabled());
+}
+
+TEST_F(GraphWindowTest, StartWithoutAStartVertexShowsTheMessageAndStaysIdle) {
+  RightClick(kA);
+  Click("start");
+  ASSERT_EQ(platform.errors.size(), 1);
+  EXPECT_EQ(platform.errors[0], QStringLiteral("Nem adott meg startcsúcsot!"));
+  EXPECT_TRUE(Find("start").isEnabled());
+  EXPECT_FALSE(Find("stop").isEnabled());
+}
+
+TEST_F(GraphWindowTest, NewGraphWhileRunningEndsTheRunWithABlankSheet) {
+  DrawThreeVertices();
+  Click("start");
+  Choose("Irnytatlan1");
+  EXPECT_TRUE(window.Graph().IsUndirected());
+  EXPECT_EQ(window.Graph().VertexCount(), 0);
+  EXPECT_TRUE(Lines("d").isEmpty());
+  EXPECT_TRUE(window.Graph().Paused);
+  EXPECT_TRUE(Find("start").isEnabled());
+  EXPECT_EQ(Pixel(Fill(kA)), kWhite);
+  EXPECT_EQ(Pixel(kA + QPoint(0, -19)), kWhite);
+}
+
+// ---- The delay ----
+
+TEST_F(GraphWindowTest, DelayTextRules) {
+  QTimer& timer = Find<QTimer>("Timer1");
+  TypeDelay(QStringLiteral("3000"));
+  EXPECT_EQ(timer.interval(), 3000);
+  TypeDelay(QString());
+  EXPECT_EQ(timer.interval(), 1000);
+  TypeDelay(QStringLiteral("25x"));
+  EXPECT_EQ(timer.interval(), 1000);
+  ASSERT_EQ(platform.errors.size(), 1);
+  EXPECT_EQ(platform.errors[0], QStringLiteral("'25x' is not a valid integer value"));
+  TypeDelay(QStringLiteral("0"));
+  EXPECT_FALSE(timer.isActive());
+  TypeDelay(QStringLiteral("-5"));
+  EXPECT_FALSE(timer.isActive());
+  TypeDelay(QStringLiteral("200"));
+  EXPECT_TRUE(timer.isActive());
+  EXPECT_EQ(timer.interval(), 200);
+}
+
+// ---- Files ----
+
+TEST_F(GraphWindowTest, SaveAndOpenRoundTripThroughTheDialogs) {
+  TempFolder folder;
+  DrawThreeVertices();
+  platform.Answer(folder / "g.grf");
+  Choose("Grfmentse1");
+  const std::string saved = ReadBytes(folder / "g.grf");
+  EXPECT_FALSE(saved.empty());
+
+  Choose("Irnytott1");
+  platform.Answer(folder / "g.grf");
+  Choose("Megnyit1");
+  EXPECT_EQ(window.Graph().VertexCount(), 3);
+  EXPECT_EQ(Pixel(Fill(kB)), kWhite);
+  EXPECT_EQ(Pixel({150, 100}), kBlack);
+  EXPECT_TRUE(Lines("d").isEmpty());
+  EXPECT_EQ(platform.filtersAsked,
+            (QStringList{QStringLiteral("gráf (*.grf)|*.grf grf"), QStringLiteral("gráf (*.grf)|*.grf grf")}));
+
+  platform.Answer(folder / "again.grf");
+  Choose("Grfmentse1");
+  EXPECT_EQ(ReadBytes(folder / "again.grf"), saved);
+}
+
+TEST_F(GraphWindowTest, OpeningUnweightedKeepsTheEdgeTypeAndACancelChangesNothing) {
+  TempFolder folder;
+  DrawThreeVertices();
+  platform.Answer(folder / "g.grf");
+  Choose("Grfmentse1");
+  Select("RadioGroup2", 1);
+  platform.Answer(folder / "g.grf");
+  Choose("Megnyit1");
+  EXPECT_TRUE(window.Graph().IsUnweighted());
+  EXPECT_EQ(Selected("RadioGroup2"), 1);
+
+  platform.Answer(std::nullopt);
+  Choose("Megnyit1");
+  EXPECT_EQ(window.Graph().VertexCount(), 3);
+  EXPECT_TRUE(platform.errors.isEmpty());
+}
+
+TEST_F(GraphWindowTest, AFailedOpenKeepsTheDrawingItsListsAndItsControls) {
+  TempFolder folder;
+  WriteBytes(folder / "bad.grf", "1\r\nA\t10\t10\tB\t1\r\n");
+  DrawThreeVertices();
+  Click("lepesinit");
+  Click("step");
+  const QStringList d = Lines("d");
+  for (const char* name : {"missing.grf", "bad.grf"}) {
+    platform.Answer(folder / name);
+    Choose("Megnyit1");
+  }
+  EXPECT_EQ(platform.errors.size(), 2);
+  EXPECT_EQ(window.Graph().VertexCount(), 3);
+  EXPECT_EQ(Lines("d"), d);
+  EXPECT_EQ(Pixel(Fill(kA)), kBlack);
+  EXPECT_TRUE(Find("step").isEnabled());
+}
+
+TEST_F(GraphWindowTest, ResultsFileHoldsDThreeEmptyLinesAndPiByteForByte) {
+  TempFolder folder;
+  platform.Answer(folder / "empty.txt");
+  Choose("Eredmnyekfjlba1");
+  EXPECT_EQ(ReadBytes(folder / "empty.txt"), "\r\n\r\n\r\n");
+
+  DrawThreeVertices();
+  Click("lepesinit");
+  Click("step");
+  platform.Answer(folder / "bfs.txt");
+  Choose("Eredmnyekfjlba1");
+  const std::string dHeading = "d t\xF6mb tartalma iter\xE1" "ci\xF3nk\xE9nt";
+  const std::string piHeading = "Pi t\xF6mb tartalma iter\xE1" "ci\xF3nk\xE9nt";
+  EXPECT_EQ(ReadBytes(folder / "bfs.txt"),
+            dHeading + "\r\n\r\n1,2,3,\r\n\r\n0,#,#,\r\n0,1,1,\r\n\r\n\r\n\r\n" + piHeading +
+                "\r\n\r\n1,2,3,\r\n\r\n/,/,/,\r\n/,1,1,\r\n");
+  EXPECT_EQ(platform.filtersAsked.back(), QStringLiteral("Text File|*.txt txt"));
+}
+
+TEST_F(GraphWindowTest, AFailedResultsSaveLeavesTheOldFileAsItWas) {
+  TempFolder folder;
+  WriteBytes(folder / "old.txt", "old");
+  DrawThreeVertices();
+  Click("lepesinit");
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit previous{};
+  getrlimit(RLIMIT_FSIZE, &previous);
+  rlimit small = previous;
+  small.rlim_cur = 16;
+  setrlimit(RLIMIT_FSIZE, &small);
+  platform.Answer(folder / "old.txt");
+  Choose("Eredmnyekfjlba1");
+  setrlimit(RLIMIT_FSIZE, &previous);
+  EXPECT_EQ(platform.errors.size(), 1);
+  EXPECT_EQ(ReadBytes(folder / "old.txt"), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                          std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(GraphWindowTest, PictureIsTheDrawingAsABitmap) {
+  TempFolder folder;
+  DrawThreeVertices();
+  platform.Answer(folder / "g.bmp");
+  Choose("Grfmentsekpknt1");
+  const std::string bytes = ReadBytes(folder / "g.bmp");
+  ASSERT_GE(bytes.size(), 2U);
+  EXPECT_EQ(bytes.substr(0, 2), "BM");
+  QImage picture;
+  ASSERT_TRUE(picture.load(QString::fromStdString((folder / "g.bmp").string()), "BMP"));
+  EXPECT_EQ(picture.size(), QSize(700, 350));
+  EXPECT_EQ(picture.pixelColor(150, 100), kBlack);
+  EXPECT_EQ(picture.pixelColor(Fill(kA)), kWhite);
+  EXPECT_EQ(platform.filtersAsked.back(), QStringLiteral("Bitmaps (*.bmp)|*.bmp bmp"));
+}
+
+// ---- Tree and numbers ----
+
+TEST_F(GraphWindowTest, TreeButtonDrawsTheBfsTreeInBlue) {
+  DrawThreeVertices();
+  Click("lepesinit");
+  for (int k = 0; k < 4; ++k) Click("step");
+  Click("Button1");
+  EXPECT_EQ(Pixel({150, 100}), QColor(0, 0, 255));
+}
+
+TEST_F(GraphWindowTest, NumbersCheckBoxShowsTheNumbersUnderTheLabel) {
+  DrawThreeVertices();
+  Click("lepesinit");
+  Click("step");
+  const QImage before = window.Picture().copy();
+  QTest::mouseClick(&Find<QCheckBox>("CheckBox1"), Qt::LeftButton, {}, QPoint(6, 8));
+  EXPECT_TRUE(Find<QCheckBox>("CheckBox1").isChecked());
+  EXPECT_NE(window.Picture().copy(kA.x() - 20, kA.y() - 20, 40, 40),
+            before.copy(kA.x() - 20, kA.y() - 20, 40, 40));
+}
+
+// ---- Help ----
+
+TEST_F(GraphWindowTest, HelpOpensTheGraphPageBesideTheProgram) {
+  Choose("Sg1");
+  EXPECT_TRUE(help.isVisible());
+  EXPECT_TRUE(help.Browser().source().toLocalFile().endsWith(QStringLiteral("/sugo/graf.html")));
+  help.close();
+  EXPECT_FALSE(help.isVisible());
+}
+
+}  // namespace
+}  // namespace zendolo::ui::test_support

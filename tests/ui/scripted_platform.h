@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <filesystem>
+#include <optional>
+
+#include "platform.h"
+
+namespace zendolo::ui::test_support {
+
+/// Dialogs answered from a queue (a file name, or none for a cancel) and
+/// errors recorded instead of shown, so no window blocks an offscreen run.
+class ScriptedPlatform final : public Dialogs, public ErrorDisplay {
+ public:
+  void Answer(std::optional<std::filesystem::path> file) { answers.push_back(std::move(file)); }
+
+  std::optional<std::filesystem::path> OpenFileName(QWidget*, const FileDialogSpec& spec) override {
+    return Next(spec);
+  }
+  std::optional<std::filesystem::path> SaveFileName(QWidget*, const FileDialogSpec& spec) override {
+    return Next(spec);
+  }
+  void ShowError(QWidget*, const QString& message) override { errors << message; }
+
+  Platform AsPlatform() { return {*this, *this}; }
+
+  std::deque<std::optional<std::filesystem::path>> answers;
+  QStringList errors;
+  QStringList filtersAsked;
+
+ private:
+  std::optional<std::filesystem::path> Next(const FileDialogSpec& spec) {
+    filtersAsked << spec.filter + QStringLiteral(" ") + spec.defaultSuffix;
+    if (answers.empty()) return std::nullopt;
+    auto answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};
+
+}  // namespace zendolo::ui::test_support

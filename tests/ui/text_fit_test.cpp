@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+#include "graph_window_fixture.h"
+#include "help_window.h"
+
+namespace zendolo::ui::test_support {
+
+/// Every control whose caption or item is wider than the room the control
+/// gives it, with the two widths.
+QStringList ClippedTexts(const QWidget& window) {
+  QStringList clipped;
+  auto check = [&](const QWidget& w, const QString& text, int room) {
+    const int needed = w.fontMetrics().horizontalAdvance(text);
+    if (needed > room) {
+      clipped << QStringLiteral("%1 '%2': %3 > %4").arg(w.objectName(), text).arg(needed).arg(room);
+    }
+  };
+  for (const QWidget* w : window.findChildren<QWidget*>()) {
+    const QStyle& style = *w->style();
+    if (const auto* box = qobject_cast<const QCheckBox*>(w)) {
+      check(*box, box->text(), box->width() - style.pixelMetric(QStyle::PM_IndicatorWidth) -
+                                   style.pixelMetric(QStyle::PM_CheckBoxLabelSpacing) - 2);
+    } else if (const auto* radio = qobject_cast<const QRadioButton*>(w)) {
+      check(*radio, radio->text(), radio->width() - style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) -
+                                       style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing) - 2);
+    } else if (const auto* button = qobject_cast<const QPushButton*>(w)) {
+      check(*button, button->text(), button->width() - 4);
+    } else if (const auto* label = qobject_cast<const QLabel*>(w)) {
+      check(*label, label->text(), label->width());
+    } else if (const auto* group = qobject_cast<const QGroupBox*>(w)) {
+      check(*group, group->title(), group->width() - 12);
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(w)) {
+      const int arrow = style.pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+      for (int k = 0; k < combo->count(); ++k) check(*combo, combo->itemText(k), combo->width() - arrow);
+    }
+  }
+  return clipped;
+}
+
+namespace {
+
+TEST_F(GraphWindowTest, NoCaptionIsWiderThanItsControl) {
+  window.show();
+  EXPECT_EQ(ClippedTexts(window), QStringList()) << ClippedTexts(window).join('\n').toStdString();
+}
+
+TEST(HelpWindow, NoCaptionIsWiderThanItsControl) {
+  TForm2 help;
+  help.show();
+  EXPECT_EQ(ClippedTexts(help), QStringList()) << ClippedTexts(help).join('\n').toStdString();
+}
+
+}  // namespace
+}  // namespace zendolo::ui::test_support
