@@ -50,6 +50,37 @@ TEST(StrToInt, RejectsEverythingElseWithTheConversionMessage) {
   }
 }
 
+TEST(WeightFromText, TakesOnlyDigitsWithALeadingMinusAndGivesOneOtherwise) {
+  struct Case { const char* text; bool integer; int32_t weight; };
+  for (const Case& c : {Case{"", true, 1}, Case{"7", true, 7}, Case{"-5", true, -5}, Case{"007", true, 7},
+                        Case{"+3", false, 1}, Case{"3-", false, 1}, Case{"1 2", false, 1},
+                        Case{"12a", false, 1}, Case{" 4", false, 1}, Case{"$1F", false, 1},
+                        Case{"-0", true, 0}, Case{"-2147483648", true, INT32_MIN}}) {
+    EXPECT_EQ(IsIntegerText(c.text), c.integer) << c.text;
+    EXPECT_EQ(WeightFromText(c.text), c.weight) << c.text;
+  }
+}
+
+TEST(WeightFromText, DigitsThatDoNotConvertRaiseTheConversionError) {
+  for (const char* text : {"-", "2147483648", "-2147483649"}) {
+    try {
+      WeightFromText(text);
+      ADD_FAILURE() << "accepted '" << text << "'";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' is not a valid integer value");
+    }
+  }
+}
+
+TEST(DelayFromText, EmptyTextIsOneSecondAndAnyOtherTextMustConvert) {
+  EXPECT_EQ(DelayFromText(""), 1000);
+  EXPECT_EQ(DelayFromText("3000"), 3000);
+  EXPECT_EQ(DelayFromText("0"), 0);
+  EXPECT_EQ(DelayFromText("-5"), -5);
+  EXPECT_THROW(DelayFromText("12a"), EConvertError);
+  EXPECT_THROW(DelayFromText(" "), EConvertError);
+}
+
 TEST(Cp1250, MessagesAreSingleBytesAndRoundTripThroughUtf8) {
   const std::string_view text = msg::kDuplicateLabel;
   EXPECT_EQ(text, "M\xE1r van ilyen c\xEDmk\xE9j\xFB cs\xFA" "cs!");

@@ -15,6 +15,7 @@ class FakeGraphControls final : public GraphControls {
   LineSink& DList() override { return d; }
   LineSink& PiList() override { return pi; }
   TextSink& NextLabelEdit() override { return kovel; }
+  TextSink& WeightEdit() override { return kovelsuly; }
   TextSink& QueueEdit() override { return sor; }
   LineSink& StackList() override { return verem; }
   LineSink& Stack2List() override { return verem2; }
@@ -22,11 +23,13 @@ class FakeGraphControls final : public GraphControls {
   void SetTreeButtonEnabled(bool enabled) override { treeButtonEnabled = enabled; }
   void SetEditModeIndex(int index) override { editModeIndex = index; }
   void SetEdgeTypeIndex(int index) override { edgeTypeIndex = index; }
+  void SetWeightEditVisible(bool visible) override { weightEditVisible = visible; }
   void SetIdleControls() override { ++idleCount; }
 
   MemoryLineSink d;
   MemoryLineSink pi;
   MemoryTextSink kovel{"kovel"};
+  MemoryTextSink kovelsuly;
   MemoryTextSink sor{"sor"};
   MemoryLineSink verem;
   MemoryLineSink verem2;
@@ -35,6 +38,7 @@ class FakeGraphControls final : public GraphControls {
   int editModeIndex = -1;
   int edgeTypeIndex = -1;
   int idleCount = 0;
+  bool weightEditVisible = true;
 };
 
 }  // namespace zendolo::test_support

@@ -29,6 +29,8 @@ void TGraf::NewGraph(bool undirected, bool unweighted) {
 }
 
 void TGraf::ReleaseGraph() {
+  SelectedVertex = nullptr;
+  Sheet.Dragging = false;
   Clear();
   Queue.Clear();
   Stack.Clear();

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "algorithms/graph_controls.h"
+#include "draw/mouse_button.h"
 #include "draw/rajz.h"
 #include "graph/containers.h"
 #include "graph/grafalap.h"
@@ -58,7 +60,8 @@ struct TGraf : TGrafAlap {
   // Engine.
   /// An empty graph of the given kind bound to the window's controls.
   void NewGraph(bool undirected, bool unweighted);
-  /// Frees every vertex and empties the queue and both stacks; Backup stays.
+  /// Frees every vertex, ends any selection and drag, and empties the queue and
+  /// both stacks; Backup stays.
   void ReleaseGraph();
   /// Empties `d`, `pi` and the three containers.
   void ClearResults();
@@ -75,6 +78,29 @@ struct TGraf : TGrafAlap {
   std::string LabelRow() const;
   std::string DRow() const;
   std::string PiRow() const;
+
+  // Window commands.
+  /// "Új gráf": an empty weighted graph of the given direction in place of this one.
+  void NewEmptyGraph(bool undirected);
+  /// "Megnyitás": loads file into a separate graph first, so a failed load
+  /// leaves this graph, its lists and the controls as they were; a loaded graph
+  /// replaces this one as a new graph, weighted unless unweighted, and is drawn.
+  void OpenGraph(const std::filesystem::path& file, bool unweighted);
+  /// "Reset": a new graph of Backup's kind holding a copy of Backup, drawn.
+  void Reset();
+
+  // Mouse editing on the sheet, by Sheet.Mode; x and y are image pixels and may
+  // lie outside the image while the left button is held.
+  void MouseDown(MouseButton button, int32_t x, int32_t y);
+  void MouseUp(MouseButton button, int32_t x, int32_t y);
+  void MouseMove(int32_t x, int32_t y);
+  /// The editing-operation radio group chose item index; only 0 to 3 are modes.
+  void EditModeChanged(int index);
+  /// The edge-type radio group chose item index: 0 weighted, 1 unweighted.
+  void EdgeTypeChanged(int index);
+  /// "inc" and "dec": NextLabel by one, shown in the next-label edit.
+  void IncNextLabel();
+  void DecNextLabel();
 
   // Breadth-first and depth-first search.
   void BfsInit();
@@ -131,6 +157,15 @@ struct TGraf : TGrafAlap {
   /// DRow to `d` and PiRow to `pi`, as after a step.
   void AppendRows();
   bool Tick();
+
+  // Mouse editing helpers.
+  /// The point nearest to (x, y) where a whole vertex circle fits on the sheet.
+  TPoint Clamped(int32_t x, int32_t y) const;
+  void VertexMouseDown(MouseButton button, TCsucs* v, int32_t x, int32_t y);
+  void EdgeMouseUp(MouseButton button, TCsucs* v);
+  /// Deletes v and every reference the window's graph holds to it.
+  void RemoveVertex(TCsucs* v);
+  void SetNextLabel(int32_t label);
 
   // Depth-first family helpers.
   /// One depth-first step for u, the top of Stack: examines its next arc, or

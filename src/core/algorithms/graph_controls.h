@@ -17,6 +17,8 @@ class GraphControls {
   virtual LineSink& PiList() = 0;
   /// The `kovel` edit showing the next vertex label.
   virtual TextSink& NextLabelEdit() = 0;
+  /// The `kovelsuly` edit holding the weight of the next edge.
+  virtual TextSink& WeightEdit() = 0;
   /// The `sor` edit showing the queue.
   virtual TextSink& QueueEdit() = 0;
   /// The `verem` and `verem2` list boxes showing the stacks.
@@ -30,6 +32,8 @@ class GraphControls {
   virtual void SetEditModeIndex(int index) = 0;
   /// Selects an item of the edge-type radio group (`RadioGroup2`): 0 weighted, 1 unweighted.
   virtual void SetEdgeTypeIndex(int index) = 0;
+  /// Shows or hides the weight edit `kovelsuly` with its caption `elsulyfelirat`.
+  virtual void SetWeightEditVisible(bool visible) = 0;
   /// Applies the idle set of enabled controls.
   virtual void SetIdleControls() = 0;
 };

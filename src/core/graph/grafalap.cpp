@@ -1,5 +1,7 @@
 #include "graph/grafalap.h"
 
+#include <utility>
+
 namespace zendolo {
 
 TGrafAlap::~TGrafAlap() { FreeChain(FirstVertex); }
@@ -25,6 +27,13 @@ void TGrafAlap::Clear() {
   FreeChain(FirstVertex);
   OppositePairs.Clear();
   SeenEdges.Clear();
+}
+
+void TGrafAlap::TakeVerticesFrom(TGrafAlap& source) {
+  FirstVertex = std::move(source.FirstVertex);
+  StartVertex = std::exchange(source.StartVertex, nullptr);
+  OppositePairs = std::move(source.OppositePairs);
+  SeenEdges = std::move(source.SeenEdges);
 }
 
 int32_t TGrafAlap::VertexCount() const {

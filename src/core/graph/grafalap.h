@@ -72,6 +72,9 @@ struct TGrafAlap {
   void Init(bool undirected, bool unweighted);
   /// Deletes every vertex and empties both pair sets; the kind and flags stay.
   void Clear();
+  /// Moves source's vertices, pair sets and start vertex into this graph, which
+  /// must be empty; source is left empty. The kind and flags of both stay.
+  void TakeVerticesFrom(TGrafAlap& source);
 
   // Accessors.
   bool IsUndirected() const { return Undirected; }

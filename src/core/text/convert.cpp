@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "graph/styles.h"
 #include "text/errors.h"
 #include "text/messages.h"
 
@@ -48,6 +49,21 @@ int32_t StrToInt(std::string_view text) {
   if (const auto value = Parse(text)) return *value;
   throw EConvertError(msg::NotAnInteger(text));
 }
+
+bool IsIntegerText(std::string_view s) {
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const bool digit = s[i] >= '0' && s[i] <= '9';
+    if (!digit && !(i == 0 && s[i] == '-')) return false;
+  }
+  return true;
+}
+
+int32_t WeightFromText(std::string_view s) {
+  if (s.empty() || !IsIntegerText(s)) return DefaultWeight;
+  return StrToInt(s);
+}
+
+int32_t DelayFromText(std::string_view s) { return s.empty() ? 1000 : StrToInt(s); }
 
 std::string IntToStr(int64_t value) { return std::to_string(value); }
 

@@ -12,6 +12,19 @@ namespace zendolo {
 /// EConvertError "'text' is not a valid integer value".
 int32_t StrToInt(std::string_view text);
 
+/// True when every character is a decimal digit, except that the first may
+/// be '-'; the empty text is true. A weight text must pass this.
+bool IsIntegerText(std::string_view s);
+
+/// The weight a new edge gets from the weight edit: DefaultWeight for an empty
+/// text or one that is not IsIntegerText, otherwise StrToInt of it (so a lone
+/// "-" or a number beyond int32 raises EConvertError).
+int32_t WeightFromText(std::string_view s);
+
+/// The animation delay in milliseconds for the delay combo's text: 1000 when
+/// empty, otherwise StrToInt of it.
+int32_t DelayFromText(std::string_view s);
+
 /// Decimal text of an integer, with a leading minus sign when negative.
 std::string IntToStr(int64_t value);
 

@@ -1,0 +1,107 @@
+#include <algorithm>
+
+#include "algorithms/graf.h"
+#include "draw/geometry.h"
+#include "graph/styles.h"
+#include "text/convert.h"
+
+namespace zendolo {
+
+void TGraf::MouseDown(MouseButton button, int32_t x, int32_t y) {
+  TCsucs* const v = VertexAt({x, y});
+  switch (Sheet.Mode) {
+    case 1: VertexMouseDown(button, v, x, y); break;
+    case 2: SelectedVertex = v; break;
+    case 3:
+      if (v) {
+        SetStartVertex(v);
+        Redraw();
+      }
+      break;
+    default: break;
+  }
+}
+
+void TGraf::MouseUp(MouseButton button, int32_t x, int32_t y) {
+  if (Sheet.Mode == 1) {
+    Sheet.Dragging = false;
+  } else if (Sheet.Mode == 2) {
+    EdgeMouseUp(button, VertexAt({x, y}));
+  }
+}
+
+void TGraf::MouseMove(int32_t x, int32_t y) {
+  if (!Sheet.Dragging || Sheet.Mode != 1 || !SelectedVertex) return;
+  const TPoint q = Clamped(x, y);
+  if (IsNearOtherVertex(q, SelectedVertex)) return;
+  SelectedVertex->Circle.X = q.x;
+  SelectedVertex->Circle.Y = q.y;
+  Redraw();
+}
+
+void TGraf::EditModeChanged(int index) {
+  if (index >= 0 && index <= 3) Sheet.Mode = static_cast<uint8_t>(index);
+}
+
+void TGraf::EdgeTypeChanged(int index) {
+  if (index == 0 || index == 1) {
+    SetUnweighted(index == 1);
+    Controls.SetWeightEditVisible(index == 0);
+  }
+  Redraw();
+}
+
+void TGraf::IncNextLabel() { SetNextLabel(Wrap32(int64_t{NextLabel} + 1)); }
+
+void TGraf::DecNextLabel() { SetNextLabel(Wrap32(int64_t{NextLabel} - 1)); }
+
+TPoint TGraf::Clamped(int32_t x, int32_t y) const {
+  const Canvas& image = *Sheet.Image;
+  return {std::min(image.Width() - VertexRadius, std::max(VertexRadius, x)),
+          std::min(image.Height() - VertexRadius, std::max(VertexRadius, y))};
+}
+
+void TGraf::VertexMouseDown(MouseButton button, TCsucs* v, int32_t x, int32_t y) {
+  if (button != MouseButton::Right) {
+    SelectedVertex = v;
+    Sheet.Dragging = true;
+  } else if (v) {
+    RemoveVertex(v);
+    Redraw();
+  } else {
+    const TPoint q = Clamped(x, y);
+    if (IsNearVertex(q)) return;
+    AddVertex(IntToStr(NextLabel), q.x, q.y);
+    NextLabel = Wrap32(int64_t{NextLabel} + 1);
+    Redraw();
+  }
+}
+
+void TGraf::EdgeMouseUp(MouseButton button, TCsucs* v) {
+  if (!v || !SelectedVertex) return;
+  if (button == MouseButton::Left) {
+    const int32_t weight =
+        IsUnweighted() ? DefaultWeight : WeightFromText(Controls.WeightEdit().Text());
+    AddEdge(SelectedVertex, v, weight);
+  } else {
+    DeleteEdge(SelectedVertex, v);
+  }
+  Redraw();
+}
+
+void TGraf::RemoveVertex(TCsucs* v) {
+  // A finished run leaves its tree in the Pi fields, which "Fa kirajzolása"
+  // still follows after the graph has been edited.
+  for (TCsucs* w = FirstVertex.get(); w; w = w->Next.get()) {
+    if (w->Pi == v) w->Pi = nullptr;
+  }
+  if (SelectedVertex == v) SelectedVertex = nullptr;
+  DeleteVertex(v);
+}
+
+void TGraf::SetNextLabel(int32_t label) {
+  NextLabel = label;
+  Controls.NextLabelEdit().SetText(IntToStr(NextLabel));
+}
+
+}  // namespace zendolo
