@@ -99,7 +99,7 @@ void TForm1::BuildLayout() {
   Place(Image1, "Image1", {0, 0, kSheetWidth, kSheetHeight});
   Place(Panel2, "Panel2", {0, 376, 705, 145});
   Place(RadioGroup1, "RadioGroup1", {0, 16, 185, 113});
-  Place(RadioGroup2, "RadioGroup2", {192, 16, 105, 49});
+  Place(RadioGroup2, "RadioGroup2", {192, 16, 110, 49});
   Place(elsulyfelirat, "elsulyfelirat", {192, 88, 0, 0});
   Place(kovelsuly, "kovelsuly", {192, 104, 57, 24});
   Place(Label8, "Label8", {272, 88, 0, 0});
@@ -119,7 +119,7 @@ void TForm1::BuildLayout() {
   Place(verem2, "verem2", {911, 272, 49, 249});
   Place(Label4, "Label4", {600, 528, 0, 0});
   Place(sor, "sor", {600, 544, 361, 28});
-  Place(CheckBox1, "CheckBox1", {304, 440, 400, 17});
+  Place(CheckBox1, "CheckBox1", {304, 440, 408, 17});
   Place(Button1, "Button1", {552, 480, 129, 25});
   Place(start, "start", {40, 536, 73, 25});
   Place(stop, "stop", {144, 536, 73, 25});

@@ -17,7 +17,7 @@ const QColor kGrey(0xC2, 0xC2, 0xC2);
 const QColor kGreen(0, 0x80, 0);
 
 /// A point inside a vertex's disk, clear of its label and its border.
-QPoint Fill(QPoint centre) { return centre + QPoint(13, 9); }
+QPoint Fill(QPoint centre) { return centre + QPoint(9, 9); }
 
 // ---- The window as it opens ----
 
@@ -49,7 +49,7 @@ TEST_F(GraphWindowTest, RightClickInVertexEditingCreatesVertexOneAtTheClampedPoi
   EXPECT_EQ(window.Graph().FirstVertex->Label, "1");
   EXPECT_EQ(window.Graph().FirstVertex->Circle.X, 20);
   EXPECT_EQ(window.Graph().FirstVertex->Circle.Y, 20);
-  EXPECT_EQ(Pixel({20, 20 - 19}), kBlack);  // its border
+  EXPECT_EQ(Pixel({20, 0}), kBlack);  // its border
   EXPECT_EQ(Pixel(Fill({20, 20})), kWhite);
   EXPECT_EQ(Pixel({20, 45}), kWhite);  // nothing below it
 }
@@ -138,6 +138,7 @@ struct Transition {
   const char* name;
   std::vector<const char*> clicks;
   std::vector<const char*> enabled;
+  int editMode;
 };
 
 class ControlSets : public GraphWindowTest, public ::testing::WithParamInterface<Transition> {};
@@ -153,22 +154,22 @@ TEST_P(ControlSets, EachTransitionEnablesExactlyItsSet) {
                           GetParam().enabled.end();
     EXPECT_EQ(Find(control).isEnabled(), expected) << control;
   }
-  if (std::string(GetParam().name) != "Idle") EXPECT_EQ(Selected("RadioGroup1"), 0);
+  EXPECT_EQ(Selected("RadioGroup1"), GetParam().editMode);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     GraphWindow, ControlSets,
     ::testing::Values(
-        Transition{"Idle", {}, {"RadioGroup1", "algvalaszt", "start", "lepesinit"}},
-        Transition{"Running", {"start"}, {"stop"}},
-        Transition{"Stopped", {"start", "stop"}, {"folytat", "reset"}},
-        Transition{"Resumed", {"start", "stop", "folytat"}, {"stop"}},
-        Transition{"Stepping", {"lepesinit"}, {"step", "reset"}},
+        Transition{"Idle", {}, {"RadioGroup1", "algvalaszt", "start", "lepesinit"}, 3},
+        Transition{"Running", {"start"}, {"stop"}, 0},
+        Transition{"Stopped", {"start", "stop"}, {"folytat", "reset"}, 0},
+        Transition{"Resumed", {"start", "stop", "folytat"}, {"stop"}, 0},
+        Transition{"Stepping", {"lepesinit"}, {"step", "reset"}, 0},
         Transition{"ResetFromStepping", {"lepesinit", "step", "reset"},
-                   {"RadioGroup1", "algvalaszt", "start", "lepesinit"}},
+                   {"RadioGroup1", "algvalaszt", "start", "lepesinit"}, 1},
         Transition{"ResetFromStopped", {"start", "stop", "reset"},
-                   {"RadioGroup1", "algvalaszt", "start", "lepesinit"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                   {"RadioGroup1", "algvalaszt", "start", "lepesinit"}, 1}),
+    [](const ::testing::TestParamInfo<Transition>& row) { return std::string(row.param.name); });
 
 TEST_F(GraphWindowTest, ResetBringsBackTheGraphWithDefaultColours) {
   DrawThreeVertices();
