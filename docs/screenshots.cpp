@@ -1,0 +1,62 @@
+// Takes the README's pictures of the windows: it builds them as the program
+// does, opens the sample graph through the window's own menu, steps an
+// algorithm and saves each window as the user would see it.
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QAction>
+#include <filesystem>
+#include <optional>
+
+#include "graph_window.h"
+#include "help_window.h"
+#include "platform.h"
+
+namespace {
+
+using zendolo::ui::FileDialogSpec;
+
+/// Answers every file dialog with the sample graph.
+class SampleDialogs final : public zendolo::ui::Dialogs {
+ public:
+  explicit SampleDialogs(std::filesystem::path sample) : sample_(std::move(sample)) {}
+  std::optional<std::filesystem::path> OpenFileName(QWidget*, const FileDialogSpec&) override {
+    return sample_;
+  }
+  std::optional<std::filesystem::path> SaveFileName(QWidget*, const FileDialogSpec&) override {
+    return std::nullopt;
+  }
+
+ private:
+  std::filesystem::path sample_;
+};
+
+void Click(QWidget& window, const char* name) {
+  window.findChild<QPushButton*>(QString::fromLatin1(name))->click();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  if (argc < 3) return 2;
+  const std::filesystem::path sample = argv[1];
+  const QString out = QString::fromLocal8Bit(argv[2]);
+  SampleDialogs dialogs(sample);
+  zendolo::ui::QtErrorDisplay errors;
+  zendolo::ui::TForm2 help;
+  zendolo::ui::TForm1 graph({dialogs, errors}, help);
+  graph.show();
+  graph.findChild<QAction*>(QStringLiteral("Megnyit1"))->trigger();
+  auto* algorithms = graph.findChild<QComboBox*>(QStringLiteral("algvalaszt"));
+  algorithms->setCurrentIndex(1);
+  emit algorithms->activated(1);
+  Click(graph, "lepesinit");
+  for (int k = 0; k < 4; ++k) Click(graph, "step");
+  app.processEvents();
+  if (!graph.grab().save(out + QStringLiteral("/graph-window.png"))) return 1;
+  graph.findChild<QAction*>(QStringLiteral("Sg1"))->trigger();
+  app.processEvents();
+  if (!help.grab().save(out + QStringLiteral("/help-window.png"))) return 1;
+  return 0;
+}
