@@ -517,7 +517,6 @@ TEST_F(Matching, EveryAlgorithmFindsThePlainSearchsFirstOccurrenceOneComparisonP
       state.Start(stepMode, in.alphabet);
       ASSERT_FALSE(state.Finished);
       EXPECT_EQ(state.Paused, stepMode);
-      state.HashComparisons = 0;
       const int steps = RunToEnd(1000);
       ASSERT_TRUE(state.Finished);
       EXPECT_TRUE(state.Paused);

@@ -33,6 +33,7 @@ void TIllesztes::Load(std::string_view text, std::string_view pattern) {
   for (std::size_t k = 0; k < shown; ++k) PutLetter(1, static_cast<int64_t>(k) + 1, Text[k]);
   Row = 1;
   Comparisons = 0;
+  HashComparisons = 0;
   Results.Clear();
 }
 

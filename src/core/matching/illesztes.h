@@ -118,7 +118,7 @@ class TIllesztes {
   /// Every cell gets an empty letter, colour 0 and FontSize.
   void ResetGrid();
   /// Resets the matrix, takes the text and the pattern, writes the text into
-  /// row 1, sets Row to 1, Comparisons to 0 and clears Results. Algorithm,
+  /// row 1, sets Row to 1, both counters to 0 and clears Results. Algorithm,
   /// Finished and Paused stay.
   void Load(std::string_view text, std::string_view pattern);
   /// Sets up the chosen algorithm: checks the alphabet first when its row asks

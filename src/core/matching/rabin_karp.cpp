@@ -28,7 +28,6 @@ void TIllesztes::RabinKarpStart() {
   PutPattern(2, 1);
   Shift = 0;
   PatternPos = 0;
-  HashComparisons = 0;
   const std::size_t m = Pattern.size();
   PatternHash = Hash(Pattern);
   WindowHash = Hash(std::string_view(Text).substr(0, std::min(m, Text.size())));
