@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -34,12 +37,13 @@ char ColorCode(TColor c) {
     case 0: return '.';
     case 0xFF0000: return 'b';
     case 0x0000FF: return 'r';
+    case 0xFF00FF: return 'f';
     default: return '?';
   }
 }
 
 /// Each matrix row as "letters|colours" ('.' for an empty or black cell, b blue,
-/// r red), up to the last row that is not blank.
+/// r red, f fuchsia), up to the last row that is not blank.
 Lines Picture(const TIllesztes& s) {
   Lines rows;
   for (int32_t r = 1; r <= TIllesztes::kGridSize; ++r) {
@@ -92,8 +96,8 @@ struct RunCase {
 };
 
 TEST_F(Matching, WholeRunsGiveTheirCountsRowsColoursAndResultLines) {
-  const std::string bf = msg::kBruteForce.str();
-  const std::string kmp = msg::kKnuthMorrisPratt.str();
+  const std::string bf = msg::kBruteForceTitle.str();
+  const std::string kmp = msg::kKnuthMorrisPrattTitle.str();
   const std::string next = msg::kNextTable.str();
   const std::vector<RunCase> cases = {
       {"BF occurrence after three shifts", kBF, "AABAAAB", "AAAB", 10, 4,
@@ -149,7 +153,7 @@ TEST_F(Matching, LargestInputMakes120BruteForceAnd36KmpComparisons) {
     bf.push_back(Dots(r - 2) + pattern + "|" + Dots(r - 2) + (r < 16 ? "bbbbbbbr" : "bbbbbbbb"));
   }
   EXPECT_EQ(Picture(state), bf);
-  EXPECT_EQ(results.Lines(), (Lines{msg::kBruteForce.str(), "", Count(120)}));
+  EXPECT_EQ(results.Lines(), (Lines{msg::kBruteForceTitle.str(), "", Count(120)}));
 
   Begin(kKMP, text, pattern);
   RunToEnd();
@@ -160,7 +164,7 @@ TEST_F(Matching, LargestInputMakes120BruteForceAnd36KmpComparisons) {
     kmp.push_back(Dots(r - 2) + pattern + "|" + Dots(r + 4) + (r < 16 ? "br" : "bb"));
   }
   EXPECT_EQ(Picture(state), kmp);
-  EXPECT_EQ(results.Lines(), (Lines{msg::kKnuthMorrisPratt.str(), "", msg::kNextTable.str(),
+  EXPECT_EQ(results.Lines(), (Lines{msg::kKnuthMorrisPrattTitle.str(), "", msg::kNextTable.str(),
                                     "0,1,2,3,4,5,6,", Count(36)}));
 }
 
@@ -247,7 +251,7 @@ TEST_F(Matching, ResetGridEmptiesEveryCellWithTheFontSizeAndKeepsTheResults) {
   EXPECT_TRUE(Picture(state).empty());
   EXPECT_EQ(state.Cell(30, 30).FontSize, 14);
   EXPECT_EQ(state.Cell(1, 1).FontSize, 14);
-  EXPECT_EQ(results.Lines(), (Lines{msg::kBruteForce.str(), "", Count(10)}));
+  EXPECT_EQ(results.Lines(), (Lines{msg::kBruteForceTitle.str(), "", Count(10)}));
   EXPECT_EQ(state.Comparisons, 10);
 }
 
@@ -281,36 +285,250 @@ TEST(ComputeNext, FillsTheLongestBorderOfEachProperPrefix) {
   }
 }
 
-// ---- Algorithms without a step machine ----
+// ---- Boyer-Moore, Quick-search and Rabin-Karp ----
 
-TEST_F(Matching, QuickSearchAndRabinKarpSetNothingUpAndNeverStep) {
-  for (const uint8_t algorithm : {TIllesztes::kQuickSearch, TIllesztes::kRabinKarp}) {
-    for (const bool finished : {false, true}) {
-      SCOPED_TRACE(::testing::Message() << int{algorithm} << " finished " << finished);
-      state.Finished = finished;
-      state.Paused = false;
-      Begin(algorithm, "AB", "B", true);
-      EXPECT_EQ(state.Finished, finished);
-      EXPECT_FALSE(state.Paused);
-      for (int i = 0; i < 5; ++i) state.Step();
-      EXPECT_EQ(Picture(state), (Lines{"AB|"}));
-      EXPECT_TRUE(results.Lines().empty());
-      EXPECT_EQ(state.Finished, finished);
-    }
+constexpr uint8_t kBM = TIllesztes::kBoyerMoore;
+constexpr uint8_t kQS = TIllesztes::kQuickSearch;
+constexpr uint8_t kRK = TIllesztes::kRabinKarp;
+
+std::string HashCount(int n) { return msg::kHashComparisons.str() + std::to_string(n); }
+std::string HashMismatch(int shift, int hash) {
+  return msg::kHashShift.str() + std::to_string(shift) + msg::kHashValue.str() + std::to_string(hash);
+}
+
+struct TableRunCase {
+  const char* name;
+  uint8_t algorithm;
+  std::string text;
+  std::string pattern;
+  std::string alphabet;
+  int steps;
+  int comparisons;
+  int32_t finalRow;
+  Lines picture;
+  Lines results;
+};
+
+TEST_F(Matching, BoyerMooreQuickSearchAndRabinKarpRunsGiveTheirTablesRowsColoursAndLines) {
+  const std::string bm = msg::kBoyerMooreTitle.str();
+  const std::string last = msg::kLastOccurrenceTable.str();
+  const std::string gs = msg::kGoodSuffixTable.str();
+  const std::string qs = msg::kQuickSearchTitle.str();
+  const std::string shift = msg::kShiftTable.str();
+  const std::string other = msg::kOtherLetters.str();
+  const std::string rk = msg::kRabinKarpTitle.str();
+  const std::string hash = msg::kPatternHash.str();
+  const std::vector<TableRunCase> cases = {
+      {"BM good suffix shifts by 2 where the last A would shift back", kBM, "AAABABAB", "ABAB", "AB",
+       8, 7, 2, {"AAABABAB|", "ABAB|.rbb", "..ABAB|..bbbb"},
+       {bm, "", last, "A=3,B=4,", gs, "1=2,2=2,3=2,4=1,", Count(7)}},
+      {"BM last occurrence of C, absent from the pattern, shifts by 3 over good suffix 2", kBM,
+       "ABCBABAB", "ABAB", "ABC", 8, 7, 3,
+       {"ABCBABAB|", "ABAB|..rb", "...ABAB|......r", "....ABAB|....bbbb"},
+       {bm, "", last, "A=3,B=4,C=0,", gs, "1=2,2=2,3=2,4=1,", Count(7)}},
+      {"BM without an occurrence writes the copy past the text", kBM, "ABCABC", "CCA", "ABC", 5, 4, 3,
+       {"ABCABC|", "CCA|..r", ".CCA|.rbb", "....CCA|"},
+       {bm, "", last, "A=3,B=0,C=2,", gs, "1=3,2=3,3=1,", Count(4)}},
+      {"BM pattern longer than the text", kBM, "AB", "ABA", "AB", 1, 0, 1, {"AB|", "ABA|"},
+       {bm, "", last, "A=3,B=2,", gs, "1=2,2=2,3=1,", Count(0)}},
+      {"BM empty pattern", kBM, "AB", "", "AB", 1, 0, 1, {"AB|"},
+       {bm, "", last, "A=0,B=0,", gs, "", Count(0)}},
+      {"QS shifts by the letter after the copy", kQS, "AABAAAB", "AAAB", "", 9, 8, 3,
+       {"AABAAAB|", "AAAB|bbr", "..AAAB|..r", "...AAAB|...bbbb"},
+       {qs, "", shift, "A=2,B=1," + other + "5,", Count(8)}},
+      {"QS ends when the letter after the copy lies beyond the text", kQS, "ABC", "AC", "", 4, 3, 2,
+       {"ABC|", "AC|br", ".AC|.r"}, {qs, "", shift, "A=2,C=1," + other + "3,", Count(3)}},
+      {"QS pattern longer than the text", kQS, "AB", "ABC", "", 1, 0, 1, {"AB|", "ABC|"},
+       {qs, "", shift, "A=3,B=2,C=1," + other + "4,", Count(0)}},
+      {"QS empty pattern", kQS, "AB", "", "", 1, 0, 1, {"AB|"}, {qs, "", shift, other + "1,", Count(0)}},
+      {"RK two hash misses, a spurious hit on BAAA, then the occurrence", kRK, "AABAAAB", "AAAB", "",
+       10, 5, 4, {"AABAAAB|", "AAAB|ffff", ".AAAB|.ffff", "..AAAB|..r", "...AAAB|...bbbb"},
+       {rk, "", hash + "1", HashMismatch(0, 9), HashMismatch(1, 3), HashCount(4), Count(5)}},
+      {"RK N and A share hash 0", kRK, "NA", "A", "", 5, 2, 2, {"NA|", "A|r", ".A|.b"},
+       {rk, "", hash + "0", HashCount(2), Count(2)}},
+      {"RK without an occurrence compares no letter", kRK, "ABC", "XY", "", 3, 0, 3,
+       {"ABC|", "XY|ff", ".XY|.ff", "..XY|"},
+       {rk, "", hash + "10", HashMismatch(0, 1), HashMismatch(1, 11), HashCount(2), Count(0)}},
+      {"RK pattern longer than the text", kRK, "AB", "ABC", "", 1, 0, 1, {"AB|", "ABC|"},
+       {rk, "", hash + "11", HashCount(0), Count(0)}},
+      {"RK empty pattern", kRK, "AB", "", "", 1, 0, 1, {"AB|"}, {rk, "", hash + "0", HashCount(0), Count(0)}},
+  };
+  for (const TableRunCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    state.Algorithm = c.algorithm;
+    state.Load(c.text, c.pattern);
+    state.Start(true, c.alphabet);
+    EXPECT_EQ(RunToEnd(), c.steps);
+    EXPECT_EQ(state.Comparisons, c.comparisons);
+    EXPECT_EQ(state.Row, c.finalRow);
+    EXPECT_EQ(Picture(state), c.picture);
+    EXPECT_EQ(results.Lines(), c.results);
   }
 }
 
-TEST_F(Matching, BoyerMooreWithAValidAlphabetStartsARunThatNeverAdvances) {
-  state.Algorithm = TIllesztes::kBoyerMoore;
-  state.Load("ABBA", "AB");
-  state.Start(false, "BA");
-  EXPECT_FALSE(state.Finished);
+TEST_F(Matching, BoyerMooreAndQuickSearchTableLines) {
+  struct Case {
+    std::string pattern;
+    std::string alphabet;
+    std::string lastLine;
+    std::string goodSuffixLine;
+    std::string shiftLine;
+  };
+  const std::string other = msg::kOtherLetters.str();
+  const std::vector<Case> cases = {
+      {"ABAB", "ABC", "A=3,B=4,C=0,", "1=2,2=2,3=2,4=1,", "A=2,B=1," + other + "5,"},
+      {"ABCAB", "CBA", "C=3,B=5,A=4,", "1=3,2=3,3=3,4=3,5=1,", "A=2,B=1,C=3," + other + "6,"},
+      {"AAAA", "A", "A=4,", "1=1,2=1,3=1,4=1,", "A=1," + other + "5,"},
+      {"BAABBA", "AB", "A=6,B=5,", "1=4,2=4,3=4,4=4,5=3,6=1,", "B=2,A=1," + other + "7,"},
+      {"ABCCCBA", "ABCD", "A=7,B=6,C=5,D=0,", "1=6,2=6,3=6,4=6,5=6,6=6,7=1,",
+       "A=1,B=2,C=3," + other + "8,"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    state.Algorithm = kBM;
+    state.Load(c.pattern, c.pattern);
+    state.Start(true, c.alphabet);
+    EXPECT_EQ(results.Line(3), c.lastLine);
+    EXPECT_EQ(results.Line(5), c.goodSuffixLine);
+    Begin(kQS, c.pattern, c.pattern);
+    EXPECT_EQ(results.Line(3), c.shiftLine);
+  }
+}
+
+TEST_F(Matching, RabinKarpHashesLettersAsBytes) {
+  Begin(kRK, cp1250::Text(u8"ő").str(), cp1250::Text(u8"ő").str());
+  EXPECT_EQ(results.Line(2), msg::kPatternHash.str() + std::to_string(0xF5 % 13));
+  RunToEnd();
+  EXPECT_EQ(state.Comparisons, 1);
+  EXPECT_EQ(state.HashComparisons, 1);
+}
+
+TEST(MatchingAlgorithms, TheTableListsTheWindowsItemsAndOnlyBoyerMooreNeedsAnAlphabet) {
+  Lines titles;
+  for (const MatchingAlgorithm& a : kMatchingAlgorithms) {
+    titles.emplace_back(a.Title);
+    EXPECT_EQ(a.NeedsAlphabet, titles.size() == TIllesztes::kBoyerMoore + 1u) << titles.back();
+  }
+  EXPECT_EQ(titles, (Lines{"Brute-Force", "Knuth-Morris-Pratt", "Boyer-Moore", "Quick-search", "Rabin-Karp"}));
+}
+
+TEST_F(Matching, AnAlgorithmNumberBeyondTheTableSetsNothingUpAndNeverSteps) {
+  state.Algorithm = 5;
+  state.Load("AB", "B");
+  state.Paused = false;
+  state.Start(true, "");
+  EXPECT_TRUE(state.Finished);
   EXPECT_FALSE(state.Paused);
-  for (int i = 0; i < 50; ++i) state.Step();
+  state.Finished = false;
+  state.Step();
   EXPECT_FALSE(state.Finished);
-  EXPECT_EQ(state.Comparisons, 0);
-  EXPECT_EQ(Picture(state), (Lines{"ABBA|"}));
+  EXPECT_EQ(Picture(state), (Lines{"AB|"}));
   EXPECT_TRUE(results.Lines().empty());
+}
+
+/// Where the run found the pattern (0-based), read off the matrix: the copy
+/// whose last letter is blue and none red or fuchsia (Knuth-Morris-Pratt leaves
+/// the letters it knows to match black); npos when there is none.
+std::size_t FoundAt(const TIllesztes& s) {
+  const Lines rows = Picture(s);
+  for (std::size_t r = 1; r < rows.size(); ++r) {
+    const std::size_t bar = rows[r].find('|');
+    const std::string letters = rows[r].substr(0, bar);
+    const std::string colors = rows[r].substr(bar + 1);
+    if (colors.size() == letters.size() && colors.back() == 'b' &&
+        colors.find_first_of("rf") == std::string::npos) {
+      return letters.size() - s.Pattern.size();
+    }
+  }
+  return std::string::npos;
+}
+
+/// Rows 2 .. Row + 1 each hold one whole copy of the pattern and no row below
+/// them holds anything, so no write was cut off at the matrix's edge.
+void ExpectEveryCopyWhole(const TIllesztes& s) {
+  const Lines rows = Picture(s);
+  ASSERT_EQ(static_cast<int64_t>(rows.size()), s.PatternRow());
+  for (std::size_t r = 1; r < rows.size(); ++r) {
+    const std::string letters = rows[r].substr(0, rows[r].find('|'));
+    const std::size_t first = letters.find_first_not_of('.');
+    EXPECT_EQ(letters.substr(first), s.Pattern) << "row " << r + 1;
+  }
+}
+
+std::string RandomWord(std::mt19937& random, std::size_t length, std::string_view letters) {
+  std::string word;
+  std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
+  for (std::size_t k = 0; k < length; ++k) word += letters[pick(random)];
+  return word;
+}
+
+/// A pattern made of a repeated short unit, as periodic patterns stress the shifts.
+std::string Periodic(std::mt19937& random, std::size_t length, std::string_view letters) {
+  std::uniform_int_distribution<std::size_t> unitLength(1, 3);
+  const std::string unit = RandomWord(random, unitLength(random), letters);
+  std::string word;
+  while (word.size() < length) word += unit;
+  return word.substr(0, length);
+}
+
+struct Input {
+  std::string text;
+  std::string pattern;
+  std::string alphabet;
+};
+
+std::vector<Input> PropertyInputs() {
+  std::vector<Input> inputs = {
+      {std::string(22, 'A'), "B", "AB"},
+      {std::string(22, 'A'), std::string(8, 'B'), "AB"},
+      {std::string(21, 'A') + "B", std::string(7, 'A') + "B", "AB"},
+      {std::string(22, 'A'), "B" + std::string(7, 'A'), "AB"},
+      {std::string(22, 'A'), "A" + std::string(7, 'B'), "AB"},
+      {"ABABABABABABABABABABAB", "ABABABAC", "ABC"},
+  };
+  std::mt19937 random(20240610);
+  std::uniform_int_distribution<std::size_t> textLength(0, 22);
+  std::uniform_int_distribution<std::size_t> patternLength(1, 8);
+  std::uniform_int_distribution<int> coin(0, 1);
+  for (const std::string_view letters : {"A", "AB", "ABC", "ABCD"}) {
+    for (int i = 0; i < 400; ++i) {
+      const std::size_t m = patternLength(random);
+      const std::string pattern = coin(random) ? Periodic(random, m, letters) : RandomWord(random, m, letters);
+      std::string text = RandomWord(random, textLength(random), letters);
+      if (coin(random) && text.size() + m <= 22) {
+        std::uniform_int_distribution<std::size_t> at(0, text.size());
+        text.insert(at(random), pattern);
+      }
+      inputs.push_back({text, pattern, std::string(letters)});
+    }
+  }
+  return inputs;
+}
+
+TEST_F(Matching, EveryAlgorithmFindsThePlainSearchsFirstOccurrenceOneComparisonPerStep) {
+  const std::vector<Input> inputs = PropertyInputs();
+  for (uint8_t algorithm = 0; algorithm < kMatchingAlgorithms.size(); ++algorithm) {
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+      const Input& in = inputs[i];
+      SCOPED_TRACE(::testing::Message() << int{algorithm} << " text " << in.text << " pattern " << in.pattern);
+      const bool stepMode = i % 2 == 0;
+      state.Algorithm = algorithm;
+      state.Load(in.text, in.pattern);
+      state.Start(stepMode, in.alphabet);
+      ASSERT_FALSE(state.Finished);
+      EXPECT_EQ(state.Paused, stepMode);
+      const int steps = RunToEnd(1000);
+      ASSERT_TRUE(state.Finished);
+      EXPECT_TRUE(state.Paused);
+      EXPECT_EQ(steps, state.Comparisons + state.HashComparisons + 1);
+      EXPECT_EQ(FoundAt(state), in.text.find(in.pattern));
+      ExpectEveryCopyWhole(state);
+      const int lines = results.Count();
+      state.Step();
+      EXPECT_EQ(results.Count(), lines);
+      EXPECT_EQ(results.Line(lines - 1), Count(state.Comparisons));
+    }
+  }
 }
 
 TEST_F(Matching, BoyerMooreRejectsABadAlphabetAfterLoadAndKeepsFlagsAndIndices) {

@@ -33,47 +33,25 @@ void TIllesztes::Load(std::string_view text, std::string_view pattern) {
   for (std::size_t k = 0; k < shown; ++k) PutLetter(1, static_cast<int64_t>(k) + 1, Text[k]);
   Row = 1;
   Comparisons = 0;
+  HashComparisons = 0;
   Results.Clear();
 }
 
 void TIllesztes::Start(bool stepMode, std::string_view alphabet) {
-  switch (Algorithm) {
-    case kBruteForce:
-      BruteForceStart();
-      break;
-    case kKnuthMorrisPratt:
-      KmpStart();
-      break;
-    case kBoyerMoore:
-      if (!CheckAlphabet(alphabet)) throw illesztes::HIBA();
-      break;
-    default:
-      return;
-  }
+  if (Algorithm >= kMatchingAlgorithms.size()) return;
+  const MatchingAlgorithm& chosen = kMatchingAlgorithms[Algorithm];
+  if (chosen.NeedsAlphabet && !CheckAlphabet(alphabet)) throw illesztes::HIBA();
+  Alphabet = alphabet;
+  Results.Append(chosen.Title);
+  Results.Append("");
+  (this->*chosen.Start)();
   Finished = false;
   Paused = stepMode;
 }
 
 void TIllesztes::Step() {
-  if (Finished) return;
-  switch (Algorithm) {
-    case kBruteForce:
-      if (Shift <= TextLength() - PatternLength() && PatternPos <= PatternLength()) {
-        BruteForceStep();
-      } else {
-        EndRun();
-      }
-      break;
-    case kKnuthMorrisPratt:
-      if (TextPos < TextLength() && PatternPos < PatternLength()) {
-        KmpStep();
-      } else {
-        EndRun();
-      }
-      break;
-    default:
-      break;
-  }
+  if (Finished || Algorithm >= kMatchingAlgorithms.size()) return;
+  if (!(this->*kMatchingAlgorithms[Algorithm].Step)()) EndRun();
 }
 
 void TIllesztes::EndRun() {
@@ -84,6 +62,21 @@ void TIllesztes::EndRun() {
 
 void TIllesztes::CountComparison() {
   if (Comparisons < INT32_MAX) ++Comparisons;
+}
+
+bool TIllesztes::CompareLetters(int64_t textPos, int64_t patternPos) {
+  CountComparison();
+  const char textChar = Text.at(static_cast<std::size_t>(textPos - 1));
+  const char patternChar = Pattern.at(static_cast<std::size_t>(patternPos - 1));
+  const bool equal = textChar == patternChar;
+  PutColor(PatternRow(), textPos, equal ? kMatchColor : kMismatchColor);
+  return equal;
+}
+
+void TIllesztes::PlaceCopy(int64_t shift) {
+  Shift = static_cast<int32_t>(shift);
+  ++Row;
+  PutPattern(PatternRow(), shift + 1);
 }
 
 void TIllesztes::PutLetter(int64_t row, int64_t col, char letter) {

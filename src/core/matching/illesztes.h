@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "draw/canvas.h"
 #include "draw/racs.h"
 #include "text/errors.h"
+#include "text/messages.h"
 #include "text/sinks.h"
 
 namespace zendolo {
@@ -27,10 +29,11 @@ class HIBA : public Error {
 }  // namespace illesztes
 
 /// The matching state behind the pattern-matching window: a text, a pattern, the
-/// indices and counters of one run, the Knuth-Morris-Pratt next table and a
-/// 30 x 30 matrix of letter cells, advanced one character comparison per Step.
-/// Row 1 of the matrix holds the text; every tried alignment of the pattern
-/// stands in a row of its own below it, column k under text position k.
+/// indices, counters and tables of one run and a 30 x 30 matrix of letter
+/// cells, advanced one comparison per Step. Row 1 of the matrix holds the text;
+/// every tried alignment of the pattern stands in a row of its own below it,
+/// column k under text position k. Each algorithm is a row of
+/// kMatchingAlgorithms: a start and a step of its own.
 class TIllesztes {
  public:
   /// Side of the cell matrix.
@@ -47,6 +50,13 @@ class TIllesztes {
 
   static constexpr TColor kMatchColor = 0xFF0000;
   static constexpr TColor kMismatchColor = 0x0000FF;
+  /// Rabin-Karp: a copy whose window hash differs from the pattern's.
+  static constexpr TColor kHashMismatchColor = 0xFF00FF;
+
+  /// Rabin-Karp reads letters as digits of this base (their byte values)...
+  static constexpr int64_t kHashBase = 256;
+  /// ...and keeps hashes modulo this prime, small so that spurious hits show.
+  static constexpr int64_t kHashModulus = 13;
 
   /// A state with an empty matrix, no run (Finished and Paused true) and
   /// Brute-Force chosen; results go to results, which must outlive the state.
@@ -54,7 +64,7 @@ class TIllesztes {
 
   /// Font size ResetGrid gives every cell.
   int32_t FontSize = 11;
-  /// The current copy of the pattern stands in matrix row Row + 1.
+  /// The current copy of the pattern stands in matrix row PatternRow() = Row + 1.
   int32_t Row = 1;
   bool Finished = true;
   /// Timer ticks do not step.
@@ -63,55 +73,95 @@ class TIllesztes {
   uint8_t Algorithm = kBruteForce;
   /// Knuth-Morris-Pratt: 0-based text position of the next comparison.
   int32_t TextPos = 0;
-  /// Brute-Force: 1-based pattern position of the next comparison;
-  /// Knuth-Morris-Pratt: 0-based, also the number of characters matched.
+  /// 1-based pattern position of the next comparison, except: Knuth-Morris-Pratt
+  /// 0-based, also the number of characters matched; Boyer-Moore counts down
+  /// from m, 0 once an occurrence is complete; Quick-search 0 once the last
+  /// alignment failed; Rabin-Karp 0 while the next step compares hashes.
   int32_t PatternPos = 0;
-  /// Brute-Force: pattern character k lies under text character Shift + k.
+  /// Every algorithm but Knuth-Morris-Pratt: pattern character k lies under
+  /// text character Shift + k.
   int32_t Shift = 0;
   /// Character comparisons of the current run.
   int32_t Comparisons = 0;
   /// Next[q] (q = 1..kNextSize; index 0 unused): length of the longest proper
   /// prefix of the first q pattern characters that is also their suffix.
   std::array<int32_t, kNextSize + 1> Next{};
+  /// Boyer-Moore and Quick-search: Last[byte] is the last 1-based position of
+  /// that letter in the pattern, 0 where absent.
+  std::array<int32_t, 256> Last{};
+  /// Boyer-Moore: GoodSuffix[j] (j = 0..m) is the shift after a mismatch at
+  /// pattern position j that keeps every match of the part already compared.
+  std::vector<int32_t> GoodSuffix;
+  /// Rabin-Karp: hash comparisons of the current run, counted apart from Comparisons.
+  int32_t HashComparisons = 0;
+  int32_t PatternHash = 0;
+  /// Hash of the text letters under the current copy.
+  int32_t WindowHash = 0;
+  /// kHashBase to the power m - 1, modulo kHashModulus: the weight of the
+  /// letter that leaves the window when it rolls on.
+  int32_t LeadingWeight = 1;
   /// Row r, column k (both from 1) is Cells[r - 1][k - 1]; prefer Cell(r, k).
   std::array<std::array<TCella, kGridSize>, kGridSize> Cells{};
   /// Windows-1250 bytes, compared byte for byte.
   std::string Text;
   std::string Pattern;
+  /// The alphabet of the last Start; Boyer-Moore lists its letters' last occurrences.
+  std::string Alphabet;
   /// The window's result list; the state only appends to it and clears it.
   LineSink& Results;
 
   /// Cell in row and column 1..kGridSize; other indices raise std::out_of_range.
   const TCella& Cell(int32_t row, int32_t col) const;
+  /// The matrix row of the current copy of the pattern.
+  int64_t PatternRow() const { return int64_t{Row} + 1; }
 
   /// Every cell gets an empty letter, colour 0 and FontSize.
   void ResetGrid();
   /// Resets the matrix, takes the text and the pattern, writes the text into
-  /// row 1, sets Row to 1, Comparisons to 0 and clears Results. Algorithm,
+  /// row 1, sets Row to 1, both counters to 0 and clears Results. Algorithm,
   /// Finished and Paused stay.
   void Load(std::string_view text, std::string_view pattern);
-  /// Sets up the chosen algorithm; on success Finished := false and
-  /// Paused := stepMode. Boyer-Moore only checks the alphabet and raises
-  /// illesztes::HIBA when it fails; Quick-search and Rabin-Karp set nothing up
-  /// and leave both flags. Call Load first.
+  /// Sets up the chosen algorithm: checks the alphabet first when its row asks
+  /// for it (raising illesztes::HIBA, and changing nothing, when it fails),
+  /// appends the algorithm's title and an empty line, runs the row's start;
+  /// then Finished := false and Paused := stepMode. An Algorithm beyond the
+  /// table sets nothing up. Call Load first.
   void Start(bool stepMode, std::string_view alphabet);
   /// One comparison of the chosen algorithm, or the end of the run (Finished
   /// and Paused true, the count line appended). Nothing once Finished.
   void Step();
 
-  /// Writes the heading and the pattern into row 2; Shift 0, PatternPos 1.
+  // The rows of kMatchingAlgorithms. Each start writes the pattern into row 2
+  // and fills the algorithm's tables; each step makes one comparison and
+  // returns false, comparing nothing, when nothing is left to compare.
+
+  /// Shift 0, PatternPos 1.
   void BruteForceStart();
-  /// Compares text character Shift + PatternPos with pattern character
-  /// PatternPos. Precondition (Step checks it): Shift <= n - m and PatternPos <= m.
-  void BruteForceStep();
-  /// Writes the heading, the pattern into row 2, the next table and its line.
+  /// Compares text character Shift + PatternPos with pattern character PatternPos.
+  bool BruteForceStep();
+  /// The next table and its line.
   void KmpStart();
   /// Compares text character TextPos with pattern character PatternPos (0-based).
-  /// Precondition (Step checks it): TextPos < n and PatternPos < m.
-  void KmpStep();
+  bool KmpStep();
   /// Fills Next[1..m - 1] (as far as the table reaches), using TextPos and
   /// PatternPos as its indices.
   void ComputeNext();
+  /// The last-occurrence and good-suffix tables and their lines; expects an
+  /// alphabet that passed CheckAlphabet.
+  void BoyerMooreStart();
+  /// Compares right to left; a mismatch shifts by the larger of the good-suffix
+  /// and the last-occurrence shift.
+  bool BoyerMooreStep();
+  /// The shift table and its line.
+  void QuickSearchStart();
+  /// Compares left to right; a mismatch shifts by the table's entry for the
+  /// text letter just after the copy.
+  bool QuickSearchStep();
+  /// The hashes of the pattern and of the first window, and the pattern's hash line.
+  void RabinKarpStart();
+  /// Compares the window's hash with the pattern's, or, after equal hashes,
+  /// one letter. At the end it appends the hash count line before returning false.
+  bool RabinKarpStep();
 
   /// The alphabet has no repeated letter and holds every letter of Text and Pattern.
   bool CheckAlphabet(std::string_view alphabet) const;
@@ -125,6 +175,12 @@ class TIllesztes {
  private:
   int64_t TextLength() const { return static_cast<int64_t>(Text.size()); }
   int64_t PatternLength() const { return static_cast<int64_t>(Pattern.size()); }
+  /// Counts a comparison of text character textPos with pattern character
+  /// patternPos (both 1-based) and colours the text position's cell of the
+  /// pattern row by its outcome.
+  bool CompareLetters(int64_t textPos, int64_t patternPos);
+  /// Shift := shift; the next row gets a copy of the pattern at that shift.
+  void PlaceCopy(int64_t shift);
   /// Writes a letter; a cell outside the matrix is skipped.
   void PutLetter(int64_t row, int64_t col, char letter);
   /// Colours a cell; a cell outside the matrix is skipped.
@@ -135,7 +191,35 @@ class TIllesztes {
   /// Next[q] for any prefix length q from 1 to m - 1, beyond the table too.
   int32_t NextAt(int64_t q) const;
   std::string NextLine() const;
+  void FillLast();
+  void FillGoodSuffix();
+  std::string LastOccurrenceLine() const;
+  std::string GoodSuffixLine() const;
+  int64_t QuickSearchShift(char letter) const;
+  std::string ShiftLine() const;
+  void CompareHashes();
+  void NextHashWindow();
   void EndRun();
 };
+
+/// One item of the window's algorithm list; its position is the algorithm's number.
+struct MatchingAlgorithm {
+  /// The list item, also the first result line of a run.
+  std::string_view Title;
+  /// Start checks the alphabet before it sets anything up.
+  bool NeedsAlphabet = false;
+  void (TIllesztes::*Start)() = nullptr;
+  bool (TIllesztes::*Step)() = nullptr;
+};
+
+/// The window's algorithm list in its order: kBruteForce .. kRabinKarp.
+inline constexpr std::array<MatchingAlgorithm, 5> kMatchingAlgorithms = {{
+    {msg::kBruteForceTitle, false, &TIllesztes::BruteForceStart, &TIllesztes::BruteForceStep},
+    {msg::kKnuthMorrisPrattTitle, false, &TIllesztes::KmpStart, &TIllesztes::KmpStep},
+    {msg::kBoyerMooreTitle, true, &TIllesztes::BoyerMooreStart, &TIllesztes::BoyerMooreStep},
+    {msg::kQuickSearchTitle, false, &TIllesztes::QuickSearchStart, &TIllesztes::QuickSearchStep},
+    {msg::kRabinKarpTitle, false, &TIllesztes::RabinKarpStart, &TIllesztes::RabinKarpStep},
+}};
+static_assert(kMatchingAlgorithms.size() == TIllesztes::kRabinKarp + 1);
 
 }  // namespace zendolo

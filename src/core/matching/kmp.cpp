@@ -22,8 +22,6 @@ int32_t LongestBorder(std::string_view s) {
 }  // namespace
 
 void TIllesztes::KmpStart() {
-  Results.Append(msg::kKnuthMorrisPratt);
-  Results.Append("");
   PutPattern(2, 1);
   ComputeNext();
   TextPos = 0;
@@ -32,25 +30,21 @@ void TIllesztes::KmpStart() {
   Results.Append(NextLine());
 }
 
-void TIllesztes::KmpStep() {
-  CountComparison();
-  const int64_t col = int64_t{TextPos} + 1;
-  const char textChar = Text.at(static_cast<std::size_t>(TextPos));
-  const char patternChar = Pattern.at(static_cast<std::size_t>(PatternPos));
-  if (textChar == patternChar) {
-    PutColor(int64_t{Row} + 1, col, kMatchColor);
+bool TIllesztes::KmpStep() {
+  if (TextPos >= TextLength() || PatternPos >= PatternLength()) return false;
+  if (CompareLetters(int64_t{TextPos} + 1, int64_t{PatternPos} + 1)) {
     ++TextPos;
     ++PatternPos;
-    return;
+    return true;
   }
-  PutColor(int64_t{Row} + 1, col, kMismatchColor);
   ++Row;
   if (PatternPos == 0) {
     ++TextPos;
   } else {
     PatternPos = NextAt(PatternPos);
   }
-  PutPattern(int64_t{Row} + 1, int64_t{TextPos} - PatternPos + 1);
+  PutPattern(PatternRow(), int64_t{TextPos} - PatternPos + 1);
+  return true;
 }
 
 void TIllesztes::ComputeNext() {

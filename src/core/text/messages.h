@@ -69,10 +69,27 @@ inline constexpr auto kColouring5 = cp1250::Text(u8"színüre.");
 // Pattern matching.
 inline constexpr auto kAlphabetError =
     cp1250::Text(u8"Az ABC-nek egyedinek kell lennie, a szöveg és a minta csak ABC betükből állhat.");
-inline constexpr auto kBruteForce = cp1250::Text(u8"Brute-Force");
-inline constexpr auto kKnuthMorrisPratt = cp1250::Text(u8"Knuth-Morris-Pratt");
+// The algorithm names: the window's list items and the first result line of a run.
+inline constexpr auto kBruteForceTitle = cp1250::Text(u8"Brute-Force");
+inline constexpr auto kKnuthMorrisPrattTitle = cp1250::Text(u8"Knuth-Morris-Pratt");
+inline constexpr auto kBoyerMooreTitle = cp1250::Text(u8"Boyer-Moore");
+inline constexpr auto kQuickSearchTitle = cp1250::Text(u8"Quick-search");
+inline constexpr auto kRabinKarpTitle = cp1250::Text(u8"Rabin-Karp");
 inline constexpr auto kNextTable = cp1250::Text(u8"Next tömb tartalma: ");
+inline constexpr auto kLastOccurrenceTable = cp1250::Text(u8"Utolsó előfordulás tábla: ");
+inline constexpr auto kGoodSuffixTable = cp1250::Text(u8"Jó szuffix tábla: ");
+inline constexpr auto kShiftTable = cp1250::Text(u8"Shift tábla: ");
+/// The Quick-search shift of every letter the pattern lacks, followed by the value.
+inline constexpr auto kOtherLetters = cp1250::Text(u8"egyéb=");
+inline constexpr auto kPatternHash = cp1250::Text(u8"A minta hash-értéke: ");
+/// A Rabin-Karp alignment whose hash differs: kHashShift, the shift, kHashValue, the hash.
+inline constexpr auto kHashShift = cp1250::Text(u8"Eltolás ");
+inline constexpr auto kHashValue = cp1250::Text(u8": hash ");
+inline constexpr auto kHashComparisons = cp1250::Text(u8"A hash-összehasonlítások száma: ");
 inline constexpr auto kComparisons = cp1250::Text(u8"Az összehasonlítások száma: ");
+// The results file's heading lines, followed by the edit's text.
+inline constexpr auto kTextHeading = cp1250::Text(u8"Szöveg: ");
+inline constexpr auto kPatternHeading = cp1250::Text(u8"Minta: ");
 
 /// "'text' is not a valid integer value", the text kept byte for byte.
 inline std::string NotAnInteger(std::string_view text) {
