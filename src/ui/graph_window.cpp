@@ -26,7 +26,6 @@ constexpr TColor kMaroon = 0x000080;
 constexpr TColor kResultsBack = 0xAAFFD2;
 constexpr TColor kContainerBack = 0xAAFFFF;
 
-constexpr int kDefaultDelay = 1000;
 constexpr int kSheetWidth = 700;
 constexpr int kSheetHeight = 350;
 
@@ -150,12 +149,9 @@ void TForm1::BuildLayout() {
   for (const AlgorithmItem& item : kAlgorithmItems) algvalaszt.addItem(ToQString(item.text));
   kesleltetes.setEditable(true);
   kesleltetes.setInsertPolicy(QComboBox::NoInsert);
-  for (const char* delay : {"100", "200", "300", "400", "500", "600", "700", "800", "900", "1000",
-                            "1500", "2000", "2500", "3000"}) {
-    kesleltetes.addItem(QString::fromLatin1(delay));
-  }
+  for (const std::string_view delay : kDelayItems) kesleltetes.addItem(ToQString(delay));
   kesleltetes.setCurrentIndex(-1);
-  kesleltetes.setEditText(QStringLiteral("1000"));
+  kesleltetes.setEditText(QString::number(kDefaultDelay));
 
   start.setToolTip(QStringLiteral("Az algoritmus indítása időzítve, lépésenként a késleltetés szerint"));
   stop.setToolTip(QStringLiteral("A futó animáció megállítása"));
@@ -219,13 +215,13 @@ void TForm1::FormCreate() {
   });
 }
 
-void TForm1::Apply(const ControlSet& set) {
-  RadioGroup1.setEnabled(set.editModes);
-  algvalaszt.setEnabled(set.algorithmChoice);
+void TForm1::Apply(const GraphControlSet& set) {
+  RadioGroup1.setEnabled(set.RadioGroup1);
+  algvalaszt.setEnabled(set.algvalaszt);
   start.setEnabled(set.start);
   stop.setEnabled(set.stop);
-  folytat.setEnabled(set.resume);
-  lepesinit.setEnabled(set.stepByStep);
+  folytat.setEnabled(set.folytat);
+  lepesinit.setEnabled(set.lepesinit);
   step.setEnabled(set.step);
   reset.setEnabled(set.reset);
   if (set.noEditing) SetEditModeIndex(0);

@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "algorithms/control_sets.h"
 #include "algorithms/graf.h"
-#include "control_set.h"
 #include "edit_sink.h"
 #include "guard.h"
 #include "image_view.h"
@@ -61,7 +61,7 @@ class TForm1 final : public QMainWindow, public GraphControls {
   void BuildLayout();
   void BuildMenu();
   void Connect();
-  void Apply(const ControlSet& set);
+  void Apply(const GraphControlSet& set);
   void FormCreate();
   void Repaint();
 

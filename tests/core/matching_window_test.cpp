@@ -102,19 +102,6 @@ TEST_F(MatchingWindow, ResultsFileHoldsTheEditsTheResultLinesAndPiByteForByte) {
             "0,1,2,\r\nAz \xF6sszehasonl\xEDt\xE1sok sz\xE1ma: 9\r\n\r\n\r\n\r\n");
 }
 
-TEST(MatchingWindowRules, DelayTextEmptyMeansTheDefaultAndOtherTextMustBeAnInteger) {
-  EXPECT_EQ(DelayFromText(""), 1000);
-  EXPECT_EQ(DelayFromText("250"), 250);
-  EXPECT_EQ(DelayFromText("0"), 0);
-  for (const std::string_view item : kDelayItems) EXPECT_EQ(std::to_string(DelayFromText(item)), item);
-  try {
-    DelayFromText("1 s");
-    ADD_FAILURE() << "no error raised";
-  } catch (const EConvertError& e) {
-    EXPECT_STREQ(e.what(), "'1 s' is not a valid integer value");
-  }
-}
-
 TEST(MatchingWindowRules, OnlyAListedItemChoosesTheAlgorithm) {
   MemoryLineSink results;
   TIllesztes state{results};

@@ -79,6 +79,7 @@ TEST(DelayFromText, EmptyTextIsOneSecondAndAnyOtherTextMustConvert) {
   EXPECT_EQ(DelayFromText("-5"), -5);
   EXPECT_THROW(DelayFromText("12a"), EConvertError);
   EXPECT_THROW(DelayFromText(" "), EConvertError);
+  for (const std::string_view item : kDelayItems) EXPECT_EQ(std::to_string(DelayFromText(item)), item);
 }
 
 TEST(Cp1250, MessagesAreSingleBytesAndRoundTripThroughUtf8) {

@@ -14,8 +14,6 @@ void AppendLines(std::vector<std::string>& lines, const LineSink& list) {
 
 }  // namespace
 
-int32_t DelayFromText(std::string_view text) { return text.empty() ? kDefaultDelay : StrToInt(text); }
-
 void SelectAlgorithm(TIllesztes& state, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= kMatchingAlgorithms.size()) return;
   state.Algorithm = static_cast<uint8_t>(index);

@@ -27,11 +27,6 @@ inline constexpr int32_t kCellSize = 20;
 inline constexpr TColor kGridLineColor = 0x808080;
 inline constexpr int32_t kGridLineWidth = 1;
 
-/// The delay list's items in milliseconds, and the delay of an empty text.
-inline constexpr std::array<std::string_view, 14> kDelayItems = {
-    "100", "200", "300", "400", "500", "600", "700", "800", "900", "1000", "1500", "2000", "2500", "3000"};
-inline constexpr int32_t kDefaultDelay = 1000;
-
 /// Which controls are enabled, named as the window's controls, and whether the
 /// text and pattern edits are read-only. The alphabet edit, the delay list, the
 /// result lists and the menu are always enabled.
@@ -53,10 +48,6 @@ inline constexpr ControlSet kIdleControls{true, true, false, false, true, false,
 inline constexpr ControlSet kRunningControls{false, false, true, false, false, false, false, true};
 inline constexpr ControlSet kStoppedControls{false, false, false, true, false, false, true, true};
 inline constexpr ControlSet kSteppingControls{false, false, false, false, false, true, true, true};
-
-/// The timer interval for the delay list's text: kDefaultDelay when empty,
-/// otherwise the text as an integer (StrToInt, which raises EConvertError).
-int32_t DelayFromText(std::string_view text);
 
 /// The algorithm list's selection: an index of kMatchingAlgorithms chooses
 /// that algorithm; any other index (no item selected) changes nothing.

@@ -63,7 +63,7 @@ int32_t WeightFromText(std::string_view s) {
   return StrToInt(s);
 }
 
-int32_t DelayFromText(std::string_view s) { return s.empty() ? 1000 : StrToInt(s); }
+int32_t DelayFromText(std::string_view s) { return s.empty() ? kDefaultDelay : StrToInt(s); }
 
 std::string IntToStr(int64_t value) { return std::to_string(value); }
 

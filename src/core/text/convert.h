@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,8 +22,14 @@ bool IsIntegerText(std::string_view s);
 /// "-" or a number beyond int32 raises EConvertError).
 int32_t WeightFromText(std::string_view s);
 
-/// The animation delay in milliseconds for the delay combo's text: 1000 when
-/// empty, otherwise StrToInt of it.
+/// The items of both windows' delay lists, in milliseconds.
+inline constexpr std::array<std::string_view, 14> kDelayItems = {
+    "100", "200", "300", "400", "500", "600", "700", "800", "900", "1000", "1500", "2000", "2500", "3000"};
+/// The delay of a window as created and of an empty delay text.
+inline constexpr int32_t kDefaultDelay = 1000;
+
+/// The animation delay in milliseconds for the delay combo's text:
+/// kDefaultDelay when empty, otherwise StrToInt of it.
 int32_t DelayFromText(std::string_view s);
 
 /// Decimal text of an integer, with a leading minus sign when negative.
