@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QAction>
+#include <QRadioButton>
+#include <QTest>
 #include <filesystem>
 #include <optional>
 
@@ -48,6 +50,9 @@ int main(int argc, char* argv[]) {
   zendolo::ui::TForm1 graph({dialogs, errors}, help);
   graph.show();
   graph.findChild<QAction*>(QStringLiteral("Megnyit1"))->trigger();
+  auto modes = graph.findChild<QWidget*>(QStringLiteral("RadioGroup1"))->findChildren<QRadioButton*>();
+  modes.at(3)->click();
+  QTest::mouseClick(graph.findChild<QWidget*>(QStringLiteral("Image1")), Qt::LeftButton, {}, QPoint(80, 80));
   auto* algorithms = graph.findChild<QComboBox*>(QStringLiteral("algvalaszt"));
   algorithms->setCurrentIndex(1);
   emit algorithms->activated(1);

@@ -49,6 +49,7 @@ void SetBaseColour(QWidget& widget, TColor colour) {
 void ShowLines(QListView& view, LineListModel& model, TColor background) {
   view.setModel(&model);
   view.setUniformItemSizes(true);
+  view.setTextElideMode(Qt::ElideNone);
   view.setSelectionMode(QAbstractItemView::ExtendedSelection);
   view.setEditTriggers(QAbstractItemView::NoEditTriggers);
   SetBaseColour(view, background);
