@@ -3,7 +3,6 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPolygon>
-#include <vector>
 
 #include "encoding.h"
 #include "qt_colour.h"
@@ -15,39 +14,54 @@ namespace {
 /// 96 dots per inch, in the dots per metre QImage keeps.
 constexpr int kDotsPerMetre96 = 3780;
 
-QRect OutlineBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  return QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized().adjusted(0, 0, -1, -1);
-}
+/// A bound on the texts kept laid out per size; a sheet shows far fewer.
+constexpr std::size_t kMaxLaidOutTexts = 4096;
 
 }  // namespace
 
-QtCanvas::QtCanvas(int width, int height)
-    : image_(width, height, QImage::Format_RGB32),
-      font_(QFontDatabase::systemFont(QFontDatabase::GeneralFont)) {
+QtCanvas::QtCanvas(int width, int height) : image_(width, height, QImage::Format_RGB32) {
   image_.setDotsPerMeterX(kDotsPerMetre96);
   image_.setDotsPerMeterY(kDotsPerMetre96);
   image_.fill(Qt::white);
   painter_.begin(&image_);
-  font_.setBold(false);
-  font_.setItalic(false);
+}
+
+QPen QtCanvas::PenOf(const CanvasState& state) {
+  if (state.penStyle != kPenSolid) return QPen(Qt::NoPen);
+  QPen pen(ToQColor(state.penColor));
+  pen.setWidth(state.penWidth > 1 ? state.penWidth : 0);
+  pen.setJoinStyle(Qt::MiterJoin);
+  return pen;
+}
+
+QBrush QtCanvas::BrushOf(const CanvasState& state) {
+  return state.brushStyle == kBrushSolid ? QBrush(ToQColor(state.brushColor)) : QBrush();
+}
+
+QFont QtCanvas::FontOf(int32_t points) {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  font.setBold(false);
+  font.setItalic(false);
+  font.setPointSize(points > 0 ? points : 1);
+  return font;
+}
+
+QRect QtCanvas::OutlineBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  return FillBox(x1, y1, x2, y2).adjusted(0, 0, -1, -1);
+}
+
+QRect QtCanvas::FillBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  return QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
 }
 
 void QtCanvas::UsePenAndBrush() {
   const CanvasState& s = State();
-  const bool penDiffers = !stateApplied_ || s.penStyle != applied_.penStyle ||
-                          s.penWidth != applied_.penWidth || s.penColor != applied_.penColor;
-  if (penDiffers) {
-    if (s.penStyle == kPenSolid) {
-      QPen pen(ToQColor(s.penColor));
-      pen.setWidth(s.penWidth > 1 ? s.penWidth : 0);
-      pen.setJoinStyle(Qt::MiterJoin);
-      painter_.setPen(pen);
-    } else {
-      painter_.setPen(Qt::NoPen);
-    }
+  if (!stateApplied_ || s.penStyle != applied_.penStyle || s.penWidth != applied_.penWidth ||
+      s.penColor != applied_.penColor) {
+    painter_.setPen(PenOf(s));
   }
   if (!stateApplied_ || s.brushStyle != applied_.brushStyle || s.brushColor != applied_.brushColor) {
-    painter_.setBrush(s.brushStyle == kBrushSolid ? QBrush(ToQColor(s.brushColor)) : QBrush());
+    painter_.setBrush(BrushOf(s));
   }
   applied_ = s;
   stateApplied_ = true;
@@ -56,7 +70,7 @@ void QtCanvas::UsePenAndBrush() {
 void QtCanvas::UseFont() {
   if (State().fontSize == fontSize_) return;
   fontSize_ = State().fontSize;
-  font_.setPointSize(fontSize_ > 0 ? fontSize_ : 1);
+  font_ = FontOf(fontSize_);
   painter_.setFont(font_);
   fontHeight_ = QFontMetrics(font_, &image_).height();
 }
@@ -66,6 +80,7 @@ const QtCanvas::LaidOutText& QtCanvas::Layout(std::string_view text) {
   auto& ofSize = layouts_[fontSize_];
   const auto found = ofSize.find(std::string(text));
   if (found != ofSize.end()) return found->second;
+  if (ofSize.size() >= kMaxLaidOutTexts) ofSize.clear();
   LaidOutText laidOut;
   const QString qtext = ToQString(text);
   laidOut.text.setText(qtext);
@@ -78,11 +93,7 @@ const QtCanvas::LaidOutText& QtCanvas::Layout(std::string_view text) {
 
 void QtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   UsePenAndBrush();
-  if (State().penStyle == kPenSolid) {
-    painter_.drawRect(OutlineBox(x1, y1, x2, y2));
-  } else {
-    painter_.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized());
-  }
+  painter_.drawRect(State().penStyle == kPenSolid ? OutlineBox(x1, y1, x2, y2) : FillBox(x1, y1, x2, y2));
 }
 
 void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {

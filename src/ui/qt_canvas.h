@@ -33,6 +33,16 @@ class QtCanvas final : public Canvas {
   /// The picture as last drawn.
   const QImage& Image() const { return image_; }
 
+  /// How the canvas state maps onto Qt, shared with anything that must paint
+  /// exactly as this canvas does.
+  static QPen PenOf(const CanvasState& state);
+  static QBrush BrushOf(const CanvasState& state);
+  static QFont FontOf(int32_t points);
+  /// The pixels a filled and outlined shape of the box (x1, y1)-(x2, y2)
+  /// covers: up to but not including x2 and y2.
+  static QRect OutlineBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  static QRect FillBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
  private:
   struct LaidOutText {
     QStaticText text;
