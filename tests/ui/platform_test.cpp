@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "graph_window_fixture.h"
+#include "guard.h"
+#include "platform.h"
+#include "text/errors.h"
+
+namespace zendolo::ui::test_support {
+namespace {
+
+/// Runs answer on the next modal window Qt opens, once it is up.
+void WhenModal(std::function<void(QWidget&)> answer) {
+  auto* poll = new QTimer(qApp);  // owned by the application until it fires
+  QObject::connect(poll, &QTimer::timeout, qApp, [poll, answer = std::move(answer)] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      poll->stop();
+      poll->deleteLater();
+      answer(*modal);
+    }
+  });
+  poll->start(10);
+}
+
+TEST(QtDialogs, SavingOverAnExistingFileAsksFirstAndNoKeepsItUnchosen) {
+  TempFolder folder;
+  WriteBytes(folder / "old.grf", "old");
+  const QString existing = QString::fromStdString((folder / "old.grf").string());
+  bool asked = false;
+  WhenModal([&](QWidget& dialog) {
+    auto& files = dynamic_cast<QFileDialog&>(dialog);
+    WhenModal([&](QWidget& box) {
+      asked = true;
+      auto& question = dynamic_cast<QMessageBox&>(box);
+      question.button(QMessageBox::No)->click();
+      WhenModal([](QWidget& again) { dynamic_cast<QFileDialog&>(again).reject(); });
+    });
+    files.selectFile(existing);
+    QMetaObject::invokeMethod(&files, "accept");
+  });
+  QtDialogs dialogs;
+  const auto chosen = dialogs.SaveFileName(nullptr, {QStringLiteral("gráf (*.grf)|*.grf"), QStringLiteral("grf")});
+  EXPECT_TRUE(asked);
+  EXPECT_FALSE(chosen.has_value());
+  EXPECT_EQ(ReadBytes(folder / "old.grf"), "old");
+}
+
+TEST(QtDialogs, FiltersAndTheDefaultExtension) {
+  EXPECT_EQ(QtNameFilter(QStringLiteral("Text File|*.txt")), QStringLiteral("Text File (*.txt)"));
+  EXPECT_EQ(QtNameFilter(QStringLiteral("gráf (*.grf)|*.grf")), QStringLiteral("gráf (*.grf)"));
+  TempFolder folder;
+  WhenModal([&](QWidget& dialog) {
+    auto& files = dynamic_cast<QFileDialog&>(dialog);
+    EXPECT_EQ(files.nameFilters(), QStringList{QStringLiteral("Bitmaps (*.bmp)")});
+    files.selectFile(QString::fromStdString((folder / "kep").string()));
+    QMetaObject::invokeMethod(&files, "accept");
+  });
+  QtDialogs dialogs;
+  const auto chosen = dialogs.SaveFileName(nullptr, {QStringLiteral("Bitmaps (*.bmp)|*.bmp"), QStringLiteral("bmp")});
+  ASSERT_TRUE(chosen.has_value());
+  EXPECT_EQ(chosen->filename(), "kep.bmp");
+}
+
+TEST(Guard, ShowsEveryByteOfAMessageAndRepaintsAfterAFailure) {
+  ScriptedPlatform platform;
+  int repaints = 0;
+  Guard guard(platform, nullptr, [&] { ++repaints; });
+  guard.Run([] { throw EConvertError(std::string("'\0x' is not a valid integer value", 34)); });
+  guard.Run([] {});
+  ASSERT_EQ(platform.errors.size(), 1);
+  EXPECT_EQ(platform.errors[0], QString::fromUtf8("'\u2400x' is not a valid integer value"));
+  EXPECT_EQ(repaints, 2);
+}
+
+}  // namespace
+}  // namespace zendolo::ui::test_support
