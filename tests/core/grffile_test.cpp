@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "files/safe_file.h"
 #include "graph/grafalap.h"
 #include "text/errors.h"
 #include "text/messages.h"
-#include "text/safe_file.h"
 #include "text/sinks.h"
 
 namespace zendolo {

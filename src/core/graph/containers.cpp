@@ -1,5 +1,7 @@
 #include "graph/containers.h"
 
+#include <functional>
+
 #include "graph/grafalap.h"
 #include "text/errors.h"
 
@@ -80,25 +82,43 @@ const TNodeV& TVerem::TopOrThrow() const {
   return *TopNode;
 }
 
+TParLista::TParLista(Lookup lookup)
+    : Index(lookup == Lookup::kIndexed ? std::make_unique<Counts>() : nullptr) {}
+
+TParLista::~TParLista() { FreeChain(Next); }
+
+TParLista::Key TParLista::KeyOf(const TCsucs* a, const TCsucs* b) {
+  return std::less<const TCsucs*>()(b, a) ? Key{b, a} : Key{a, b};
+}
+
 void TParLista::Add(TCsucs* a, TCsucs* b, int32_t value) {
-  std::unique_ptr<TParNode>* link = &Next;
-  for (; *link; link = &(*link)->Next) {
-    if (Equal((*link)->Par, a, b)) return;
-  }
-  *link = std::make_unique<TParNode>();
-  (*link)->Par = TPar{a, b, value};
+  if (!Contains(a, b)) Append(a, b, value);
+}
+
+void TParLista::Append(TCsucs* a, TCsucs* b, int32_t value) {
+  std::unique_ptr<TParNode>& link = Last ? Last->Next : Next;
+  link = std::make_unique<TParNode>();
+  link->Par = TPar{a, b, value};
+  Last = link.get();
+  if (Index) ++(*Index)[KeyOf(a, b)];
 }
 
 void TParLista::Remove(const TCsucs* a, const TCsucs* b) {
+  if (Index && !Index->contains(KeyOf(a, b))) return;
+  TParNode* previous = nullptr;
   for (std::unique_ptr<TParNode>* link = &Next; *link; link = &(*link)->Next) {
     if (Equal((*link)->Par, a, b)) {
+      if (link->get() == Last) Last = previous;
       *link = std::move((*link)->Next);
+      Uncount(a, b);
       return;
     }
+    previous = link->get();
   }
 }
 
 bool TParLista::Contains(const TCsucs* a, const TCsucs* b) const {
+  if (Index) return Index->contains(KeyOf(a, b));
   for (const TParNode* n = Next.get(); n; n = n->Next.get()) {
     if (Equal(n->Par, a, b)) return true;
   }
@@ -106,7 +126,23 @@ bool TParLista::Contains(const TCsucs* a, const TCsucs* b) const {
 }
 
 void TParLista::RemoveFirst() {
-  if (Next) Next = std::move(Next->Next);
+  if (!Next) return;
+  const TPar first = Next->Par;
+  Next = std::move(Next->Next);
+  if (!Next) Last = nullptr;
+  Uncount(first.A, first.B);
+}
+
+void TParLista::Clear() {
+  FreeChain(Next);
+  Last = nullptr;
+  if (Index) Index->clear();
+}
+
+void TParLista::Uncount(const TCsucs* a, const TCsucs* b) {
+  if (!Index) return;
+  const auto found = Index->find(KeyOf(a, b));
+  if (found != Index->end() && --found->second == 0) Index->erase(found);
 }
 
 }  // namespace zendolo
