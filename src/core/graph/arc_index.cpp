@@ -6,33 +6,32 @@
 
 namespace zendolo {
 
-TEl*& TArcIndex::LastArcOf(const TCsucs* u) {
-  const auto [slot, isNew] = last_.try_emplace(u, nullptr);
-  if (isNew) {
+TArcIndex::TArcIndex(TGrafAlap& graph, std::size_t vertices, std::size_t arcs) : graph_(graph) {
+  tails_.Reserve(vertices);
+  arcs_.Reserve(arcs);
+  for (const TCsucs* u = graph.FirstVertex.get(); u; u = u->Next.get()) {
     for (TEl* a = u->FirstArc.get(); a; a = a->Next.get()) {
-      arcs_.try_emplace(Key{u, a->Target}, a);
-      slot->second = a;
+      TEl*& known = arcs_[Key{u, a->Target}];
+      if (!known) known = a;
+      tails_[Key{u, nullptr}] = a;
     }
   }
-  return slot->second;
 }
 
-TEl* TArcIndex::Find(const TCsucs* u, const TCsucs* v) {
-  if (!u) return nullptr;
-  LastArcOf(u);
-  const auto found = arcs_.find(Key{u, v});
-  return found == arcs_.end() ? nullptr : found->second;
+TEl* TArcIndex::Find(const TCsucs* u, const TCsucs* v) const {
+  return u ? arcs_.Find(Key{u, v}) : nullptr;
 }
 
 TEl* TArcIndex::Insert(TCsucs* u, TCsucs* v, int32_t weight) {
-  if (Find(u, v)) throw HIBA(msg::kArcExists);
-  TEl*& last = LastArcOf(u);
+  TEl*& known = arcs_[Key{u, v}];
+  if (known) throw HIBA(msg::kArcExists);
+  TEl*& last = tails_[Key{u, nullptr}];
   std::unique_ptr<TEl>& link = last ? last->Next : u->FirstArc;
   link = std::make_unique<TEl>();
   link->Target = v;
   link->Weight = weight;
   last = link.get();
-  arcs_.emplace(Key{u, v}, last);
+  known = last;
   return last;
 }
 

@@ -92,19 +92,30 @@ TParLista::Key TParLista::KeyOf(const TCsucs* a, const TCsucs* b) {
 }
 
 void TParLista::Add(TCsucs* a, TCsucs* b, int32_t value) {
-  if (!Contains(a, b)) Append(a, b, value);
+  if (Index) {
+    uint32_t& count = (*Index)[KeyOf(a, b)];
+    if (count > 0) return;
+    count = 1;
+  } else if (Contains(a, b)) {
+    return;
+  }
+  Link(a, b, value);
 }
 
 void TParLista::Append(TCsucs* a, TCsucs* b, int32_t value) {
+  if (Index) ++(*Index)[KeyOf(a, b)];
+  Link(a, b, value);
+}
+
+void TParLista::Link(TCsucs* a, TCsucs* b, int32_t value) {
   std::unique_ptr<TParNode>& link = Last ? Last->Next : Next;
   link = std::make_unique<TParNode>();
   link->Par = TPar{a, b, value};
   Last = link.get();
-  if (Index) ++(*Index)[KeyOf(a, b)];
 }
 
 void TParLista::Remove(const TCsucs* a, const TCsucs* b) {
-  if (Index && !Index->contains(KeyOf(a, b))) return;
+  if (Index && Index->Find(KeyOf(a, b)) == 0) return;
   TParNode* previous = nullptr;
   for (std::unique_ptr<TParNode>* link = &Next; *link; link = &(*link)->Next) {
     if (Equal((*link)->Par, a, b)) {
@@ -118,7 +129,7 @@ void TParLista::Remove(const TCsucs* a, const TCsucs* b) {
 }
 
 bool TParLista::Contains(const TCsucs* a, const TCsucs* b) const {
-  if (Index) return Index->contains(KeyOf(a, b));
+  if (Index) return Index->Find(KeyOf(a, b)) != 0;
   for (const TParNode* n = Next.get(); n; n = n->Next.get()) {
     if (Equal(n->Par, a, b)) return true;
   }
@@ -136,13 +147,18 @@ void TParLista::RemoveFirst() {
 void TParLista::Clear() {
   FreeChain(Next);
   Last = nullptr;
-  if (Index) Index->clear();
+  if (Index) Index->Clear();
 }
 
 void TParLista::Uncount(const TCsucs* a, const TCsucs* b) {
   if (!Index) return;
-  const auto found = Index->find(KeyOf(a, b));
-  if (found != Index->end() && --found->second == 0) Index->erase(found);
+  const Key key = KeyOf(a, b);
+  const uint32_t count = Index->Find(key);
+  if (count == 1) {
+    Index->Erase(key);
+  } else if (count > 1) {
+    (*Index)[key] = count - 1;
+  }
 }
 
 }  // namespace zendolo

@@ -4,12 +4,11 @@
 #include <deque>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 #include "graph/chain.h"
+#include "graph/flat_map.h"
 #include "graph/distance.h"
-#include "graph/pair_hash.h"
 #include "graph/styles.h"
 #include "text/sinks.h"
 
@@ -107,7 +106,7 @@ class TParLista {
 
  private:
   using Key = std::pair<const TCsucs*, const TCsucs*>;
-  using Counts = std::unordered_map<Key, uint32_t, PointerPairHash>;
+  using Counts = FlatMap<Key, uint32_t, PointerPairHash>;
 
   static bool Equal(const TPar& p, const TCsucs* a, const TCsucs* b) {
     return (p.A == a && p.B == b) || (p.A == b && p.B == a);
@@ -115,6 +114,8 @@ class TParLista {
   /// The same key for {a, b} and {b, a}.
   static Key KeyOf(const TCsucs* a, const TCsucs* b);
   void Uncount(const TCsucs* a, const TCsucs* b);
+  /// Appends the node only; the index is the caller's.
+  void Link(TCsucs* a, TCsucs* b, int32_t value);
 
   std::unique_ptr<TParNode> Next;
   TParNode* Last = nullptr;

@@ -1,8 +1,8 @@
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "graph/arc_index.h"
+#include "graph/flat_map.h"
 #include "graph/distance.h"
 #include "graph/grafalap.h"
 #include "text/errors.h"
@@ -159,18 +159,15 @@ bool TGrafAlap::IsNearOtherVertex(TPoint p, const TCsucs* except) const {
 
 void TGrafAlap::CopyFrom(const TGrafAlap& source) {
   Clear();
-  std::unordered_map<std::string_view, TCsucs*> copies;
+  FlatMap<std::string_view, TCsucs*, TextHash> copies;
   TCsucs* last = nullptr;
   for (const TCsucs* s = source.FirstVertex.get(); s; s = s->Next.get()) {
-    if (copies.contains(s->Label)) throw HIBA(msg::kDuplicateLabel);
+    if (copies.Find(s->Label)) throw HIBA(msg::kDuplicateLabel);
     last = AppendVertex(s->Label, s->Circle.X, s->Circle.Y, last);
-    copies.emplace(last->Label, last);
+    copies[last->Label] = last;
   }
-  const auto copyOf = [&copies](const std::string& label) {
-    const auto found = copies.find(label);
-    return found == copies.end() ? nullptr : found->second;
-  };
-  TArcIndex arcs(*this);
+  const auto copyOf = [&copies](const std::string& label) { return copies.Find(label); };
+  TArcIndex arcs(*this, copies.Size(), 0);
   for (const TCsucs* s = source.FirstVertex.get(); s; s = s->Next.get()) {
     TCsucs* const from = copyOf(s->Label);
     for (const TEl* a = s->FirstArc.get(); a; a = a->Next.get()) {

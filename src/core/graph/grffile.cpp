@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
-#include <unordered_map>
 
 #include "files/safe_file.h"
 #include "graph/arc_index.h"
+#include "graph/flat_map.h"
 #include "text/convert.h"
 #include "text/errors.h"
 #include "text/messages.h"
@@ -82,12 +82,10 @@ void QueueArcs(std::string_view line, const std::string& label, int32_t pos, Lin
 
 /// The vertices read so far by label; labels are unique, so this finds what a
 /// walk of the vertex list would find, without the walk.
-using LabelIndex = std::unordered_map<std::string, TCsucs*>;
+/// Keyed by views of the vertices' own labels.
+using LabelIndex = FlatMap<std::string_view, TCsucs*, TextHash>;
 
-TCsucs* Lookup(const LabelIndex& index, const std::string& label) {
-  const auto found = index.find(label);
-  return found == index.end() ? nullptr : found->second;
-}
+TCsucs* Lookup(const LabelIndex& index, const std::string& label) { return index.Find(label); }
 
 struct PendingArc {
   TCsucs* source;
@@ -175,12 +173,12 @@ void TGrafAlap::LoadFromFile(const std::filesystem::path& fileName, bool unweigh
     const ThreeFields f = SplitThree(line);
     const int32_t x = StrToInt(f.second);
     const int32_t y = StrToInt(f.third);
-    if (index.contains(f.first)) throw HIBA(msg::kDuplicateLabel);
+    if (index.Find(f.first)) throw HIBA(msg::kDuplicateLabel);
     last = AppendVertex(f.first, x, y, last);
-    index.emplace(f.first, last);
+    index[last->Label] = last;
     QueueArcs(line, f.first, f.end, pending);
   }
-  TArcIndex arcs(*this);
+  TArcIndex arcs(*this, index.Size(), static_cast<std::size_t>(pending.Count()) * (Undirected ? 2 : 1));
   if (Undirected) {
     AddUndirectedArcs(*this, arcs, index, pending);
   } else {
