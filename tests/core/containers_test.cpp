@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "graph/containers.h"
@@ -264,6 +267,68 @@ TEST_F(PairSet, RemoveFirstAndClearOnAnEmptyListDoNothing) {
   list.Clear();
   EXPECT_TRUE(list.IsEmpty());
   EXPECT_EQ(list.First(), nullptr);
+}
+
+TEST_F(PairSet, IndexedAndWalkedSetsAgreeWithAModelOverRandomOperations) {
+  std::mt19937 random(7);
+  std::vector<TCsucs*> ends{u, w, x, nullptr};
+  TParLista walked;
+  TParLista indexed(TParLista::Lookup::kIndexed);
+  std::vector<TPar> model;
+  const auto equal = [](const TPar& p, const TCsucs* a, const TCsucs* b) {
+    return (p.A == a && p.B == b) || (p.A == b && p.B == a);
+  };
+  for (int step = 0; step < 3000; ++step) {
+    TCsucs* const a = ends[random() % ends.size()];
+    TCsucs* const b = ends[random() % ends.size()];
+    const auto value = static_cast<int32_t>(step);
+    const auto found = std::find_if(model.begin(), model.end(),
+                                    [&](const TPar& p) { return equal(p, a, b); });
+    switch (random() % 6) {
+      case 0:
+      case 1:
+        if (found == model.end()) model.push_back({a, b, value});
+        walked.Add(a, b, value);
+        indexed.Add(a, b, value);
+        break;
+      case 2:
+        model.push_back({a, b, value});
+        walked.Append(a, b, value);
+        indexed.Append(a, b, value);
+        break;
+      case 3:
+        if (found != model.end()) model.erase(found);
+        walked.Remove(a, b);
+        indexed.Remove(a, b);
+        break;
+      case 4:
+        if (!model.empty()) model.erase(model.begin());
+        walked.RemoveFirst();
+        indexed.RemoveFirst();
+        break;
+      default:
+        if (random() % 20 == 0) {
+          model.clear();
+          walked.Clear();
+          indexed.Clear();
+        }
+    }
+    for (const TParLista* set : {&walked, &indexed}) {
+      std::vector<std::tuple<const TCsucs*, const TCsucs*, int32_t>> members, expected;
+      for (const TParNode* n = set->First(); n; n = n->Next.get()) {
+        members.emplace_back(n->Par.A, n->Par.B, n->Par.Value);
+      }
+      for (const TPar& p : model) expected.emplace_back(p.A, p.B, p.Value);
+      ASSERT_EQ(members, expected) << "step " << step;
+      for (const TCsucs* c : ends) {
+        for (const TCsucs* d : ends) {
+          const bool inModel = std::any_of(model.begin(), model.end(),
+                                           [&](const TPar& p) { return equal(p, c, d); });
+          ASSERT_EQ(set->Contains(c, d), inModel) << "step " << step;
+        }
+      }
+    }
+  }
 }
 
 // ---- Long chains are freed one node at a time ----

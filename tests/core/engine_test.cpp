@@ -9,6 +9,7 @@
 
 #include "algorithms/graf.h"
 #include "fake_graph_controls.h"
+#include "graph/distance.h"
 #include "graph/styles.h"
 #include "text/cp1250.h"
 #include "text/errors.h"
@@ -47,11 +48,7 @@ class EngineTest : public ::testing::Test {
   }
   TCsucs* V(const char* label) const { return g.FindVertex(label); }
   const TEl* Arc(const TGrafAlap& graph, const char* u, const char* v) const {
-    const TCsucs* const target = graph.FindVertex(v);
-    for (const TEl* a = graph.FindVertex(u)->FirstArc.get(); a; a = a->Next.get()) {
-      if (a->Target == target) return a;
-    }
-    return nullptr;
+    return graph.Arc(graph.FindVertex(u), graph.FindVertex(v));
   }
   void Start(uint8_t code, bool stepByStep = true) {
     g.AlgorithmCode = code;

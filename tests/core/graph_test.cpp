@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "graph/distance.h"
 #include "graph/grafalap.h"
 #include "graph/styles.h"
 #include "text/errors.h"
@@ -56,11 +57,7 @@ std::string State(const TGrafAlap& g) {
 }
 
 const TEl* ArcOf(const TGrafAlap& g, const char* from, const char* to) {
-  const TCsucs* const target = g.FindVertex(to);
-  for (const TEl* a = g.FindVertex(from)->FirstArc.get(); a; a = a->Next.get()) {
-    if (a->Target == target) return a;
-  }
-  return nullptr;
+  return g.Arc(g.FindVertex(from), g.FindVertex(to));
 }
 
 class GraphModel : public ::testing::Test {

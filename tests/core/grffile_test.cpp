@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "files/safe_file.h"
 #include "graph/grafalap.h"
 #include "text/errors.h"
 #include "text/messages.h"
-#include "text/safe_file.h"
 #include "text/sinks.h"
 
 namespace zendolo {
@@ -281,6 +281,58 @@ TEST_F(GrfFile, MalformedFilesStopWithTheirMessageAndKeepWhatWasBuilt) {
   }
 }
 
+TEST_F(GrfFile, ArcErrorsAfterEarlierArcsStopInFileOrderWithWholeEdgesAndPairsKept) {
+  const std::string notInt = " is not a valid integer value";
+  struct Case {
+    Malformed m;
+    int pairs;
+  };
+  const std::vector<Case> cases{
+      {{"unknown target after a repeated arc",
+        "0\r\n1\t0\t0\t2\t5\t2\t6\t9\t1\r\n2\t0\t0\t1\t4\r\n", msg::kNoSuchVertices.str(),
+        {"1", "2"}, {"1\t2\t5", "1\t2\t6", "1\t9\t1", "2\t1\t4"}, 1}, 0},
+      {{"unknown target after an opposite pair",
+        "0\r\n1\t0\t0\t2\t5\r\n2\t0\t0\t1\t4\t9\t1\r\n", msg::kNoSuchVertices.str(),
+        {"1", "2"}, {"1\t2\t5", "2\t1\t4", "2\t9\t1"}, 2}, 1},
+      {{"directed loop after an opposite pair",
+        "0\r\n1\t0\t0\t2\t5\r\n2\t0\t0\t1\t4\t2\t1\r\n", msg::kDirectedLoop.str(),
+        {"1", "2"}, {"1\t2\t5", "2\t1\t4", "2\t2\t1"}, 2}, 1},
+      {{"undirected unknown target after an edge listed at both ends",
+        "1\r\n1\t0\t0\t2\t5\r\n2\t0\t0\t1\t5\t9\t1\r\n", msg::kNoSuchVertices.str(),
+        {"1", "2"}, {"1\t2\t5", "2\t1\t5", "2\t9\t1"}, 2}, 0},
+      {{"undirected loop after an edge listed at one end",
+        "1\r\n1\t0\t0\t2\t5\t1\t3\r\n2\t0\t0\r\n", msg::kUndirectedLoop.str(), {"1", "2"},
+        {"1\t2\t5", "1\t1\t3"}, 2}, 0},
+      {{"weight read before the target is looked up", "0\r\n1\t0\t0\t9\tw\r\n",
+        "'w'" + notInt, {"1"}, {"1\t9\tw"}, 0}, 0},
+  };
+  for (const Case& c : cases) {
+    graph.Init(false, false);
+    try {
+      Load(c.m.bytes);
+      ADD_FAILURE() << c.m.name << ": loaded";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.Message(), c.m.message) << c.m.name;
+    }
+    EXPECT_EQ(Labels(graph), c.m.vertices) << c.m.name;
+    EXPECT_EQ(pending.Lines(), c.m.pending) << c.m.name;
+    EXPECT_EQ(ArcCount(graph), c.m.arcs) << c.m.name;
+    int pairs = 0;
+    for (const TParNode* n = graph.OppositePairs.First(); n; n = n->Next.get()) ++pairs;
+    EXPECT_EQ(pairs, c.pairs) << c.m.name;
+  }
+}
+
+TEST_F(GrfFile, AMessageKeepsTheNulBytesOfTheTextItQuotes) {
+  try {
+    Load(std::string("\0\x01" "a\r\n", 5));
+    ADD_FAILURE() << "loaded";
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.Message(), std::string("'\0\x01" "a'", 5) + " is not a valid integer value");
+    EXPECT_STREQ(e.what(), "'");
+  }
+}
+
 TEST_F(GrfFile, MissingOrUnreadableFileRaisesTheInputOutputErrorNamingIt) {
   graph.Init(false, false);
   graph.AddVertex("old", 0, 0);
@@ -429,6 +481,78 @@ TEST_F(GrfFile, WriteLinesSafelyEndsEveryLineWithCrLf) {
   EXPECT_EQ(ReadBytes(Path("r.txt")), "");
 }
 
+/// Every vertex of the graph, and null.
+std::vector<TCsucs*> EndsOf(const TGrafAlap& g) {
+  std::vector<TCsucs*> ends{nullptr};
+  for (TCsucs* v = g.FirstVertex.get(); v; v = v->Next.get()) ends.push_back(v);
+  return ends;
+}
+
+bool PairListed(const TParLista& list, const TCsucs* a, const TCsucs* b) {
+  for (const TParNode* n = list.First(); n; n = n->Next.get()) {
+    if ((n->Par.A == a && n->Par.B == b) || (n->Par.A == b && n->Par.B == a)) return true;
+  }
+  return false;
+}
+
+/// A small .grf text with random arcs, now and then to a missing vertex or a loop.
+std::string RandomGrf(std::mt19937& random) {
+  std::string text = random() % 4 ? "0\r\n" : "1\r\n";
+  const int n = 2 + static_cast<int>(random() % 5);
+  for (int k = 1; k <= n; ++k) {
+    text += std::to_string(k) + "\t" + std::to_string(k * 40) + "\t50";
+    for (int a = static_cast<int>(random() % 4); a > 0; --a) {
+      const auto target = 1 + random() % (random() % 10 ? n : n + 1);
+      text += "\t" + std::to_string(target) + "\t" + std::to_string(random() % 9);
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
+TEST_F(GrfFile, OppositePairIndexAnswersAsTheListThroughEditsTransposesCopiesAndLoads) {
+  std::mt19937 random(99);
+  TGrafAlap copy;
+  const auto pick = [&random](const std::vector<TCsucs*>& ends) { return ends[random() % ends.size()]; };
+  graph.Init(false, false);
+  int nextLabel = 1;
+  for (int step = 0; step < 1500; ++step) {
+    const std::vector<TCsucs*> ends = EndsOf(graph);
+    TCsucs* const u = pick(ends);
+    TCsucs* const v = pick(ends);
+    try {
+      switch (random() % 12) {
+        case 0: graph.AddVertex(std::to_string(nextLabel++), 30 * step % 700, 60); break;
+        case 1: if (u) graph.DeleteVertex(u); break;
+        case 2: case 3: case 4: graph.AddEdge(u, v, 3); break;
+        case 5: graph.DeleteEdge(u, v); break;
+        case 6: if (u && v) graph.InsertArc(u, v, 2); break;
+        case 7: if (u) graph.RemoveArc(u, v); break;
+        case 8: graph.Transpose(); break;
+        case 9:
+          copy.Init(graph.IsUndirected(), false);
+          copy.CopyFrom(graph);
+          graph.Init(copy.IsUndirected(), false);
+          graph.CopyFrom(copy);
+          break;
+        case 10: Load(RandomGrf(random)); break;
+        default:
+          graph.SaveToFile(Path("again.grf"));
+          graph.LoadFromFile(Path("again.grf"), false, pending);
+      }
+    } catch (const Error&) {
+    }
+    for (const TGrafAlap* g : {&graph, &copy}) {
+      for (const TCsucs* a : EndsOf(*g)) {
+        for (const TCsucs* b : EndsOf(*g)) {
+          ASSERT_EQ(g->OppositePairs.Contains(a, b), PairListed(g->OppositePairs, a, b))
+              << "step " << step;
+        }
+      }
+    }
+  }
+}
+
 /// Appends count vertices labelled v0, v1, ... after the last one, each with
 /// an arc to the vertex before it, without the label walk of AddVertex.
 void AppendChain(TGrafAlap& g, int count) {
@@ -460,11 +584,26 @@ TEST_F(GrfFile, LongVertexAndArcListsSaveAndFreeWithoutDeepRecursion) {
       (*arc)->Target = v;
       arc = &(*arc)->Next;
     }
+    // Each chain vertex also points on to the next one, the opposite of that one's arc.
+    for (TCsucs* v = hub->Next.get(); v->Next; v = v->Next.get()) {
+      v->FirstArc->Next = std::make_unique<TEl>();
+      v->FirstArc->Next->Target = v->Next.get();
+    }
     big.SaveToFile(Path("big.grf"));
   }
   const std::string bytes = ReadBytes(Path("big.grf"));
   EXPECT_EQ(bytes.substr(0, 14), "0\r\nv0\t0\t0\tv1\t0");
   EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), kCount + 1);
+
+  graph.LoadFromFile(Path("big.grf"), false, pending);
+  EXPECT_EQ(graph.VertexCount(), kCount);
+  int pairs = 0;
+  for (const TParNode* n = graph.OppositePairs.First(); n; n = n->Next.get()) ++pairs;
+  EXPECT_EQ(pairs, kCount - 1);
+  EXPECT_TRUE(graph.OppositePairs.Contains(graph.FindVertex("v2"), graph.FindVertex("v1")));
+  EXPECT_EQ(Saved(), bytes);
+  graph.Init(false, false);
+  EXPECT_TRUE(graph.OppositePairs.IsEmpty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "algorithms/graf.h"
 #include "fake_graph_controls.h"
+#include "graph/distance.h"
 #include "graph/styles.h"
 #include "text/errors.h"
 
@@ -50,12 +51,7 @@ class KruskalTest : public ::testing::Test {
   }
 
   TCsucs* V(int label) const { return g.FindVertex(std::to_string(label)); }
-  const TEl* Arc(int u, int v) const {
-    for (const TEl* a = V(u)->FirstArc.get(); a; a = a->Next.get()) {
-      if (a->Target == V(v)) return a;
-    }
-    return nullptr;
-  }
+  const TEl* Arc(int u, int v) const { return g.Arc(V(u), V(v)); }
   /// "blue4", "red6", "black2" or "other<width>".
   std::string Look(int u, int v) const {
     const TEl* a = Arc(u, v);

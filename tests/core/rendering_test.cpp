@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "draw/rajz.h"
+#include "graph/distance.h"
 #include "graph/grafalap.h"
 #include "recording_canvas.h"
 #include "text/sinks.h"

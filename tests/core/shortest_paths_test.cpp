@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "graph/distance.h"
 #include "graph/row_format.h"
 #include "graph_run_fixture.h"
 #include "text/errors.h"

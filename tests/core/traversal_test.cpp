@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "graph/distance.h"
 #include "graph_run_fixture.h"
 #include "text/errors.h"
 #include "text/messages.h"

@@ -56,12 +56,7 @@ class GraphRun : public ::testing::Test {
   }
 
   TCsucs* V(int label) const { return g.FindVertex(std::to_string(label)); }
-  TEl* Arc(int u, int v) const {
-    for (TEl* a = V(u)->FirstArc.get(); a; a = a->Next.get()) {
-      if (a->Target == V(v)) return a;
-    }
-    return nullptr;
-  }
+  TEl* Arc(int u, int v) const { return g.Arc(V(u), V(v)); }
 
   void Start(uint8_t code) {
     g.AlgorithmCode = code;

@@ -1,5 +1,6 @@
 #include "algorithms/graf.h"
 #include "graph/row_format.h"
+#include "text/convert.h"
 #include "text/errors.h"
 #include "text/messages.h"
 
@@ -116,15 +117,21 @@ void TGraf::ShowTree() {
 }
 
 std::string TGraf::LabelRow() const {
-  return JoinRow(FirstVertex.get(), [](const TCsucs& v) { return v.Label; });
+  return JoinRow(
+      FirstVertex.get(), [](const TCsucs& v) { return v.Label.size(); },
+      [](std::string& row, const TCsucs& v) { row += v.Label; });
 }
 
 std::string TGraf::DRow() const {
-  return JoinRow(FirstVertex.get(), [](const TCsucs& v) { return NumberText(v.D); });
+  return JoinRow(
+      FirstVertex.get(), [](const TCsucs&) { return kNumberTextWidth; },
+      [](std::string& row, const TCsucs& v) { AppendNumberText(row, v.D); });
 }
 
 std::string TGraf::PiRow() const {
-  return JoinRow(FirstVertex.get(), [](const TCsucs& v) { return LabelOrSlash(v.Pi); });
+  return JoinRow(
+      FirstVertex.get(), [](const TCsucs& v) { return LabelOrSlashWidth(v.Pi); },
+      [](std::string& row, const TCsucs& v) { AppendLabelOrSlash(row, v.Pi); });
 }
 
 void TGraf::WriteHeadings(bool withD) {

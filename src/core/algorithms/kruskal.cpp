@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "algorithms/graf.h"
+#include "graph/distance.h"
 #include "text/convert.h"
 
 namespace zendolo {

@@ -1,4 +1,10 @@
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
 #include "algorithms/graf.h"
+#include "algorithms/vertex_state.h"
+#include "graph/distance.h"
 #include "graph/row_format.h"
 #include "text/errors.h"
 #include "text/messages.h"
@@ -10,17 +16,6 @@ namespace {
 // Counters are plain int32 fields anyone may set; stepping one past the top
 // must not be undefined behaviour.
 int32_t Succ(int32_t n) { return static_cast<int32_t>(static_cast<uint32_t>(n) + 1u); }
-
-bool IsBlack(const TCsucs& v) { return SameVertexStyle(v.Style, BlackStyle); }
-
-/// Every vertex unreached, D and (when withNumber) FirstNumber Infinity, no Pi.
-void ResetDistances(TCsucs* first, bool withNumber) {
-  for (TCsucs* v = first; v; v = v->Next.get()) {
-    v->D = Infinity;
-    if (withNumber) v->FirstNumber = Infinity;
-    v->Pi = nullptr;
-  }
-}
 
 /// The shared start of Dijkstra and Bellman-Ford: only the first number is
 /// shown, every vertex unreached but the start vertex at 0, all white and black.
@@ -41,17 +36,44 @@ TPar* RowEntry(TParLista& row, int32_t j) {
 }
 
 std::string DistanceRowOf(const TParLista& row) {
-  return JoinRow(row.First(), [](const TParNode& p) { return NumberText(p.Par.Value); });
+  return JoinRow(
+      row.First(), [](const TParNode&) { return kNumberTextWidth; },
+      [](std::string& out, const TParNode& p) { AppendNumberText(out, p.Par.Value); });
 }
 
 std::string ViaRowOf(const TParLista& row) {
-  return JoinRow(row.First(),
-                 [](const TParNode& p) { return LabelOrSlash(p.Par.B); });
+  return JoinRow(
+      row.First(), [](const TParNode& p) { return LabelOrSlashWidth(p.Par.B); },
+      [](std::string& out, const TParNode& p) { AppendLabelOrSlash(out, p.Par.B); });
+}
+
+/// u's row of the Floyd tables before the first step: 0 to itself, the weight
+/// of its arc and that vertex as the way to every vertex it has an arc to,
+/// Infinity and no way elsewhere. arcTo, one null slot per vertex position,
+/// spreads u's arcs out so no cell searches them, and is left null again.
+void FillFloydRow(TCsucs& u, TCsucs* first, const std::unordered_map<const TCsucs*, std::size_t>& position,
+                  std::vector<const TEl*>& arcTo) {
+  for (const TEl* a = u.FirstArc.get(); a; a = a->Next.get()) {
+    const auto found = position.find(a->Target);
+    if (found != position.end() && !arcTo[found->second]) arcTo[found->second] = a;
+  }
+  u.Row.Clear();
+  std::size_t k = 0;
+  for (TCsucs* v = first; v; v = v->Next.get(), ++k) {
+    const int32_t w = v == &u ? 0 : arcTo[k] ? arcTo[k]->Weight : Infinity;
+    TCsucs* const via = v == &u || w == Infinity ? nullptr : v;
+    // One member per vertex, so no member can equal another.
+    u.Row.Append(v, via, w);
+  }
+  for (const TEl* a = u.FirstArc.get(); a; a = a->Next.get()) {
+    const auto found = position.find(a->Target);
+    if (found != position.end()) arcTo[found->second] = nullptr;
+  }
 }
 
 }  // namespace
 
-// ---- Dijkstra and Prim ----
+// ---- Dijkstra ----
 
 TCsucs* TGraf::MinDVertex(const TCsucsStilus& style) const {
   TCsucs* best = nullptr;
@@ -77,28 +99,6 @@ void TGraf::DijkstraStep(TCsucs* u) {
     }
   }
   u->Style = BlackStyle;
-}
-
-void TGraf::PrimInit() {
-  TwoNumbers = true;
-  if (!StartVertex) throw HIBA(msg::kNoStartVertex);
-  ResetDistances(FirstVertex.get(), false);
-  SetAllStyles(WhiteStyle, DefaultArcStyle, 2);
-  StartVertex->D = 0;
-  StartVertex->Style = GreyStyle;
-}
-
-void TGraf::PrimStep(TCsucs* u) {
-  SetAllArcStyles(DefaultArcStyle, 2);
-  u->Style = BlackStyle;
-  for (const TEl* a = u->FirstArc.get(); a; a = a->Next.get()) {
-    TCsucs* const v = a->Target;
-    if (IsBlack(*v) || v->D <= a->Weight) continue;
-    v->D = a->Weight;
-    v->Pi = u;
-    v->Style = GreyStyle;
-    SetArcStyle(u, v, GreenArcStyle, 4);
-  }
 }
 
 // ---- Bellman-Ford ----
@@ -131,14 +131,11 @@ void TGraf::BellmanFordPass() {
 void TGraf::FloydInit() {
   TwoNumbers = true;
   SetAllStyles(WhiteStyle, DefaultArcStyle, 2);
+  std::unordered_map<const TCsucs*, std::size_t> position;
+  for (const TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) position.emplace(v, position.size());
+  std::vector<const TEl*> arcTo(position.size(), nullptr);
   for (TCsucs* u = FirstVertex.get(); u; u = u->Next.get()) {
-    u->Row.Clear();
-    u->Row.Init();
-    for (TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) {
-      const int32_t w = v == u ? 0 : ArcWeight(u, v);
-      TCsucs* const via = v == u || w == Infinity ? nullptr : v;
-      u->Row.Add(v, via, w);
-    }
+    FillFloydRow(*u, FirstVertex.get(), position, arcTo);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "algorithms/graf.h"
+#include "graph/distance.h"
 #include "text/errors.h"
 #include "text/messages.h"
 

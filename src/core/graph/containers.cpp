@@ -1,5 +1,7 @@
 #include "graph/containers.h"
 
+#include <functional>
+
 #include "graph/grafalap.h"
 #include "text/errors.h"
 
@@ -80,25 +82,54 @@ const TNodeV& TVerem::TopOrThrow() const {
   return *TopNode;
 }
 
+TParLista::TParLista(Lookup lookup)
+    : Index(lookup == Lookup::kIndexed ? std::make_unique<Counts>() : nullptr) {}
+
+TParLista::~TParLista() { FreeChain(Next); }
+
+TParLista::Key TParLista::KeyOf(const TCsucs* a, const TCsucs* b) {
+  return std::less<const TCsucs*>()(b, a) ? Key{b, a} : Key{a, b};
+}
+
 void TParLista::Add(TCsucs* a, TCsucs* b, int32_t value) {
-  std::unique_ptr<TParNode>* link = &Next;
-  for (; *link; link = &(*link)->Next) {
-    if (Equal((*link)->Par, a, b)) return;
+  if (Index) {
+    uint32_t& count = (*Index)[KeyOf(a, b)];
+    if (count > 0) return;
+    count = 1;
+  } else if (Contains(a, b)) {
+    return;
   }
-  *link = std::make_unique<TParNode>();
-  (*link)->Par = TPar{a, b, value};
+  Link(a, b, value);
+}
+
+void TParLista::Append(TCsucs* a, TCsucs* b, int32_t value) {
+  if (Index) ++(*Index)[KeyOf(a, b)];
+  Link(a, b, value);
+}
+
+void TParLista::Link(TCsucs* a, TCsucs* b, int32_t value) {
+  std::unique_ptr<TParNode>& link = Last ? Last->Next : Next;
+  link = std::make_unique<TParNode>();
+  link->Par = TPar{a, b, value};
+  Last = link.get();
 }
 
 void TParLista::Remove(const TCsucs* a, const TCsucs* b) {
+  if (Index && Index->Find(KeyOf(a, b)) == 0) return;
+  TParNode* previous = nullptr;
   for (std::unique_ptr<TParNode>* link = &Next; *link; link = &(*link)->Next) {
     if (Equal((*link)->Par, a, b)) {
+      if (link->get() == Last) Last = previous;
       *link = std::move((*link)->Next);
+      Uncount(a, b);
       return;
     }
+    previous = link->get();
   }
 }
 
 bool TParLista::Contains(const TCsucs* a, const TCsucs* b) const {
+  if (Index) return Index->Find(KeyOf(a, b)) != 0;
   for (const TParNode* n = Next.get(); n; n = n->Next.get()) {
     if (Equal(n->Par, a, b)) return true;
   }
@@ -106,7 +137,28 @@ bool TParLista::Contains(const TCsucs* a, const TCsucs* b) const {
 }
 
 void TParLista::RemoveFirst() {
-  if (Next) Next = std::move(Next->Next);
+  if (!Next) return;
+  const TPar first = Next->Par;
+  Next = std::move(Next->Next);
+  if (!Next) Last = nullptr;
+  Uncount(first.A, first.B);
+}
+
+void TParLista::Clear() {
+  FreeChain(Next);
+  Last = nullptr;
+  if (Index) Index->Clear();
+}
+
+void TParLista::Uncount(const TCsucs* a, const TCsucs* b) {
+  if (!Index) return;
+  const Key key = KeyOf(a, b);
+  const uint32_t count = Index->Find(key);
+  if (count == 1) {
+    Index->Erase(key);
+  } else if (count > 1) {
+    (*Index)[key] = count - 1;
+  }
 }
 
 }  // namespace zendolo

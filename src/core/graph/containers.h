@@ -4,8 +4,11 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "graph/chain.h"
+#include "graph/flat_map.h"
+#include "graph/distance.h"
 #include "graph/styles.h"
 #include "text/sinks.h"
 
@@ -17,7 +20,7 @@ struct TCsucs;
 /// in an edit, first on the left.
 class TSor {
  public:
-  /// Empties nothing: an empty queue bound to edit, whose text becomes empty.
+  /// Empties the queue, binds it to edit and empties the edit's text.
   void Init(TextSink* edit);
   bool IsEmpty() const { return items_.empty(); }
   void Enqueue(TCsucs* v);
@@ -73,26 +76,51 @@ struct TParNode {
 };
 
 /// Ordered set of unordered vertex pairs, kept in the order they were added.
+/// An indexed set also counts its members by pair, so Contains, Add and the
+/// Remove of an absent pair take constant time; the A and B of its members
+/// must then never be rewritten in place.
 class TParLista {
  public:
+  enum class Lookup : uint8_t { kWalk, kIndexed };
+
+  explicit TParLista(Lookup lookup = Lookup::kWalk);
+  TParLista(const TParLista&) = delete;
+  TParLista& operator=(const TParLista&) = delete;
+  ~TParLista();
+
   void Init() { Clear(); }
   bool IsEmpty() const { return !Next; }
   /// Appends {a, b} unless a member equals it (its value is then left alone).
   void Add(TCsucs* a, TCsucs* b, int32_t value);
+  /// Appends {a, b} without looking for an equal member, for callers that know there is none.
+  void Append(TCsucs* a, TCsucs* b, int32_t value);
   /// Removes the first member equal to {a, b}, if any.
   void Remove(const TCsucs* a, const TCsucs* b);
   bool Contains(const TCsucs* a, const TCsucs* b) const;
   void RemoveFirst();
-  void Clear() { FreeChain(Next); }
-  /// The first member; members follow through Next. B and Value may be overwritten in place.
+  void Clear();
+  /// The first member; members follow through Next. B and Value may be overwritten
+  /// in place, B only in a set that is not indexed.
   TParNode* First() { return Next.get(); }
   const TParNode* First() const { return Next.get(); }
 
  private:
+  using Key = std::pair<const TCsucs*, const TCsucs*>;
+  using Counts = FlatMap<Key, uint32_t, PointerPairHash>;
+
   static bool Equal(const TPar& p, const TCsucs* a, const TCsucs* b) {
     return (p.A == a && p.B == b) || (p.A == b && p.B == a);
   }
+  /// The same key for {a, b} and {b, a}.
+  static Key KeyOf(const TCsucs* a, const TCsucs* b);
+  void Uncount(const TCsucs* a, const TCsucs* b);
+  /// Appends the node only; the index is the caller's.
+  void Link(TCsucs* a, TCsucs* b, int32_t value);
+
   std::unique_ptr<TParNode> Next;
+  TParNode* Last = nullptr;
+  /// Members per pair; null in a set that is not indexed.
+  std::unique_ptr<Counts> Index;
 };
 
 }  // namespace zendolo

@@ -1,3 +1,9 @@
+#include <string>
+#include <string_view>
+
+#include "graph/arc_index.h"
+#include "graph/flat_map.h"
+#include "graph/distance.h"
 #include "graph/grafalap.h"
 #include "text/errors.h"
 #include "text/messages.h"
@@ -10,13 +16,6 @@ namespace {
 std::unique_ptr<TEl>* ArcLink(TCsucs& u, const TCsucs* v) {
   for (std::unique_ptr<TEl>* link = &u.FirstArc; *link; link = &(*link)->Next) {
     if ((*link)->Target == v) return link;
-  }
-  return nullptr;
-}
-
-const TEl* FindArc(const TCsucs& u, const TCsucs* v) {
-  for (const TEl* a = u.FirstArc.get(); a; a = a->Next.get()) {
-    if (a->Target == v) return a;
   }
   return nullptr;
 }
@@ -69,10 +68,9 @@ TCsucs* TGrafAlap::FindVertex(std::string_view label) const {
 }
 
 TEl* TGrafAlap::InsertArc(TCsucs* u, TCsucs* v, int32_t weight) {
+  if (HasArc(u, v)) throw HIBA(msg::kArcExists);
   std::unique_ptr<TEl>* link = &u->FirstArc;
-  for (; *link; link = &(*link)->Next) {
-    if ((*link)->Target == v) throw HIBA(msg::kArcExists);
-  }
+  while (*link) link = &(*link)->Next;
   *link = std::make_unique<TEl>();
   (*link)->Target = v;
   (*link)->Weight = weight;
@@ -128,12 +126,18 @@ bool TGrafAlap::HasVertices(const TCsucs* u, const TCsucs* v) const {
   return seenU && seenV;
 }
 
-bool TGrafAlap::HasArc(const TCsucs* u, const TCsucs* v) const {
-  return u && FindArc(*u, v);
+TEl* TGrafAlap::Arc(const TCsucs* u, const TCsucs* v) const {
+  if (!u) return nullptr;
+  for (TEl* a = u->FirstArc.get(); a; a = a->Next.get()) {
+    if (a->Target == v) return a;
+  }
+  return nullptr;
 }
 
+bool TGrafAlap::HasArc(const TCsucs* u, const TCsucs* v) const { return Arc(u, v) != nullptr; }
+
 int32_t TGrafAlap::ArcWeight(const TCsucs* u, const TCsucs* v) const {
-  const TEl* const arc = u ? FindArc(*u, v) : nullptr;
+  const TEl* const arc = Arc(u, v);
   return arc ? arc->Weight : Infinity;
 }
 
@@ -155,25 +159,31 @@ bool TGrafAlap::IsNearOtherVertex(TPoint p, const TCsucs* except) const {
 
 void TGrafAlap::CopyFrom(const TGrafAlap& source) {
   Clear();
+  FlatMap<std::string_view, TCsucs*, TextHash> copies;
+  TCsucs* last = nullptr;
   for (const TCsucs* s = source.FirstVertex.get(); s; s = s->Next.get()) {
-    AddVertex(s->Label, s->Circle.X, s->Circle.Y);
+    if (copies.Find(s->Label)) throw HIBA(msg::kDuplicateLabel);
+    last = AppendVertex(s->Label, s->Circle.X, s->Circle.Y, last);
+    copies[last->Label] = last;
   }
+  const auto copyOf = [&copies](const std::string& label) { return copies.Find(label); };
+  TArcIndex arcs(*this, copies.Size(), 0);
   for (const TCsucs* s = source.FirstVertex.get(); s; s = s->Next.get()) {
-    TCsucs* const from = FindVertex(s->Label);
+    TCsucs* const from = copyOf(s->Label);
     for (const TEl* a = s->FirstArc.get(); a; a = a->Next.get()) {
-      TCsucs* const to = FindVertex(a->Target->Label);
-      if (HasArc(from, to)) continue;
+      TCsucs* const to = copyOf(a->Target->Label);
+      if (arcs.Find(from, to)) continue;
       // Adding an undirected edge writes into both ends' lists at once, which
       // would reorder the later end's list; the source holds both arcs of every
       // edge, so each list is copied arc by arc instead.
       if (Undirected) {
-        InsertArc(from, to, a->Weight);
+        arcs.Insert(from, to, a->Weight);
       } else {
-        AddEdge(from, to, a->Weight);
+        arcs.AddDirected(from, to, a->Weight);
       }
     }
   }
-  if (source.StartVertex) StartVertex = FindVertex(source.StartVertex->Label);
+  if (source.StartVertex) StartVertex = copyOf(source.StartVertex->Label);
 }
 
 void TGrafAlap::Transpose() {
@@ -188,8 +198,12 @@ void TGrafAlap::Transpose() {
         if (HasArc(t, s)) {
           a->Style = DefaultArcStyle;
         } else {
-          AddEdge(t, s, a->Weight);
-          DeleteEdge(s, t);
+          // AddEdge(t, s) then DeleteEdge(s, t), without their walks over the
+          // vertex list: the pair {s, t} they would record and drop again
+          // leaves the pairs as they were, but for a stale {s, t}, which goes.
+          InsertArc(t, s, a->Weight);
+          RemoveArc(s, t);
+          OppositePairs.Remove(s, t);
         }
       }
       a = next;

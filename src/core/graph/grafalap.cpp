@@ -78,14 +78,10 @@ void TGrafAlap::RenumberFirst(int32_t oldNumber, int32_t newNumber) {
 }
 
 void TGrafAlap::SetArcStyle(TCsucs* u, TCsucs* v, const TElStilus& s, int32_t width) {
-  const auto style = [&](TCsucs* from, const TCsucs* to) {
-    if (!from) return;
-    for (TEl* a = from->FirstArc.get(); a; a = a->Next.get()) {
-      if (a->Target == to) {
-        a->Style = s;
-        a->Width = width;
-        return;
-      }
+  const auto style = [&](const TCsucs* from, const TCsucs* to) {
+    if (TEl* const a = Arc(from, to)) {
+      a->Style = s;
+      a->Width = width;
     }
   };
   style(u, v);
@@ -116,6 +112,5 @@ void TGrafAlap::MarkTree(const TElStilus& s, int32_t width) {
     if (w->Pi) SetArcStyle(w->Pi, w, s, width);
   }
 }
-
 
 }  // namespace zendolo

@@ -59,8 +59,8 @@ struct TGrafAlap {
   int32_t SecondCounter = -1;
   bool ShowNumbers = false;
   bool TwoNumbers = true;
-  TParLista OppositePairs;
-  TParLista SeenEdges;
+  TParLista OppositePairs{TParLista::Lookup::kIndexed};
+  TParLista SeenEdges{TParLista::Lookup::kIndexed};
 
   TGrafAlap() = default;
   TGrafAlap(const TGrafAlap&) = delete;
@@ -68,7 +68,7 @@ struct TGrafAlap {
   ~TGrafAlap();
 
   // Lifecycle.
-  /// Resets every field to an empty graph of the given kind; frees nothing.
+  /// Frees every vertex and resets every field to an empty graph of the given kind.
   void Init(bool undirected, bool unweighted);
   /// Deletes every vertex and empties both pair sets; the kind and flags stay.
   void Clear();
@@ -119,6 +119,8 @@ struct TGrafAlap {
 
   // Lookups.
   bool HasVertices(const TCsucs* u, const TCsucs* v) const;
+  /// The first arc u→v, or null when there is none or u is null.
+  TEl* Arc(const TCsucs* u, const TCsucs* v) const;
   bool HasArc(const TCsucs* u, const TCsucs* v) const;
   /// The weight of u→v, or Infinity when there is none.
   int32_t ArcWeight(const TCsucs* u, const TCsucs* v) const;

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
-#include <unordered_map>
 
+#include "files/safe_file.h"
+#include "graph/arc_index.h"
+#include "graph/flat_map.h"
 #include "text/convert.h"
 #include "text/errors.h"
 #include "text/messages.h"
-#include "text/safe_file.h"
 #include "text/seged.h"
 
 namespace zendolo {
@@ -70,7 +71,10 @@ void QueueArcs(std::string_view line, const std::string& label, int32_t pos, Lin
     pos = q;
     q = TGrafAlap::NextTab(line, pos + 1);
     const std::string weight = TSeged::CopyRange(line, pos + 1, q - 1);
-    pending.Append(label + kTab + target + kTab + weight);
+    std::string entry;
+    entry.reserve(label.size() + target.size() + weight.size() + 2);
+    entry.append(label).append(1, kTab).append(target).append(1, kTab).append(weight);
+    pending.Append(std::move(entry));
     pos = q;
     q = TGrafAlap::NextTab(line, pos + 1);
   }
@@ -78,12 +82,10 @@ void QueueArcs(std::string_view line, const std::string& label, int32_t pos, Lin
 
 /// The vertices read so far by label; labels are unique, so this finds what a
 /// walk of the vertex list would find, without the walk.
-using LabelIndex = std::unordered_map<std::string, TCsucs*>;
+/// Keyed by views of the vertices' own labels.
+using LabelIndex = FlatMap<std::string_view, TCsucs*, TextHash>;
 
-TCsucs* Lookup(const LabelIndex& index, const std::string& label) {
-  const auto found = index.find(label);
-  return found == index.end() ? nullptr : found->second;
-}
+TCsucs* Lookup(const LabelIndex& index, const std::string& label) { return index.Find(label); }
 
 struct PendingArc {
   TCsucs* source;
@@ -98,18 +100,18 @@ PendingArc ReadPendingArc(const LabelIndex& index, std::string_view entry) {
 }
 
 /// A directed graph: each listed arc in turn, a repeated one skipped.
-void AddDirectedArcs(TGrafAlap& graph, const LabelIndex& index, const LineSink& pending) {
+void AddDirectedArcs(TArcIndex& arcs, const LabelIndex& index, const LineSink& pending) {
   for (int i = 0; i < pending.Count(); ++i) {
     const PendingArc arc = ReadPendingArc(index, pending.Line(i));
-    if (!graph.HasArc(arc.source, arc.target)) graph.AddEdge(arc.source, arc.target, arc.weight);
+    if (!arcs.Find(arc.source, arc.target)) arcs.AddDirected(arc.source, arc.target, arc.weight);
   }
 }
 
 /// Adds the missing reverse arc of every arc, with the arc's weight.
-void CompleteEdges(TGrafAlap& graph) {
+void CompleteEdges(TGrafAlap& graph, TArcIndex& arcs) {
   for (TCsucs* s = graph.FirstVertex.get(); s; s = s->Next.get()) {
     for (const TEl* a = s->FirstArc.get(); a; a = a->Next.get()) {
-      if (!graph.HasArc(a->Target, s)) graph.InsertArc(a->Target, s, a->Weight);
+      if (!arcs.Find(a->Target, s)) arcs.Insert(a->Target, s, a->Weight);
     }
   }
 }
@@ -119,21 +121,23 @@ void CompleteEdges(TGrafAlap& graph) {
 /// its line; then the reverse arc of an edge listed at one end only is added.
 /// The first listing's weight wins, and a load that stops still leaves whole
 /// edges.
-void AddUndirectedArcs(TGrafAlap& graph, const LabelIndex& index, const LineSink& pending) {
+void AddUndirectedArcs(TGrafAlap& graph, TArcIndex& arcs, const LabelIndex& index,
+                       const LineSink& pending) {
   try {
     for (int i = 0; i < pending.Count(); ++i) {
       const PendingArc arc = ReadPendingArc(index, pending.Line(i));
-      if (graph.HasArc(arc.source, arc.target)) continue;
-      graph.CheckEdgeEnds(arc.source, arc.target);
-      const bool listedBefore = graph.HasArc(arc.target, arc.source);
-      graph.InsertArc(arc.source, arc.target,
-                      listedBefore ? graph.ArcWeight(arc.target, arc.source) : arc.weight);
+      if (arcs.Find(arc.source, arc.target)) continue;
+      // Ends from the label index are vertices of the graph: only a missing or
+      // a repeated end can fail, and the model's own check raises its message.
+      if (!arc.target || arc.target == arc.source) graph.CheckEdgeEnds(arc.source, arc.target);
+      const TEl* const listedBefore = arcs.Find(arc.target, arc.source);
+      arcs.Insert(arc.source, arc.target, listedBefore ? listedBefore->Weight : arc.weight);
     }
   } catch (...) {
-    CompleteEdges(graph);
+    CompleteEdges(graph, arcs);
     throw;
   }
-  CompleteEdges(graph);
+  CompleteEdges(graph, arcs);
 }
 
 void AppendVertexLine(std::string& out, const TCsucs& v) {
@@ -169,15 +173,16 @@ void TGrafAlap::LoadFromFile(const std::filesystem::path& fileName, bool unweigh
     const ThreeFields f = SplitThree(line);
     const int32_t x = StrToInt(f.second);
     const int32_t y = StrToInt(f.third);
-    if (index.contains(f.first)) throw HIBA(msg::kDuplicateLabel);
+    if (index.Find(f.first)) throw HIBA(msg::kDuplicateLabel);
     last = AppendVertex(f.first, x, y, last);
-    index.emplace(f.first, last);
+    index[last->Label] = last;
     QueueArcs(line, f.first, f.end, pending);
   }
+  TArcIndex arcs(*this, index.Size(), static_cast<std::size_t>(pending.Count()) * (Undirected ? 2 : 1));
   if (Undirected) {
-    AddUndirectedArcs(*this, index, pending);
+    AddUndirectedArcs(*this, arcs, index, pending);
   } else {
-    AddDirectedArcs(*this, index, pending);
+    AddDirectedArcs(arcs, index, pending);
   }
   pending.Clear();
 }

@@ -14,8 +14,12 @@ namespace {
 /// Empty unless numbers are shown; otherwise "first" or "first,second".
 std::string VertexNumbers(const TCsucs& v, bool showNumbers, bool twoNumbers) {
   if (!showNumbers) return {};
-  std::string text = NumberText(v.FirstNumber);
-  if (twoNumbers) text.append(1, ',').append(NumberText(v.SecondNumber));
+  std::string text;
+  AppendNumberText(text, v.FirstNumber);
+  if (twoNumbers) {
+    text += ',';
+    AppendNumberText(text, v.SecondNumber);
+  }
   return text;
 }
 

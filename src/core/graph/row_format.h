@@ -1,26 +1,59 @@
 #pragma once
 
+#include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "graph/distance.h"
 #include "graph/grafalap.h"
-#include "graph/styles.h"
-#include "text/convert.h"
 
 namespace zendolo {
 
+/// Room for any int32 in decimal, its sign included.
+inline constexpr std::size_t kNumberTextWidth = 11;
+
+/// Appends a distance, weight or number as written out: "#" for Infinity, else decimal.
+inline void AppendNumberText(std::string& out, int32_t value) {
+  if (value == Infinity) {
+    out += '#';
+    return;
+  }
+  char digits[kNumberTextWidth];
+  const std::to_chars_result end = std::to_chars(digits, digits + kNumberTextWidth, value);
+  out.append(digits, end.ptr);
+}
+
 /// A distance, weight or number as written out: "#" for Infinity, else decimal.
-inline std::string NumberText(int32_t value) { return value == Infinity ? "#" : IntToStr(value); }
+inline std::string NumberText(int32_t value) {
+  std::string text;
+  AppendNumberText(text, value);
+  return text;
+}
 
-/// A vertex as written out: its label, or "/" for none.
-inline std::string LabelOrSlash(const TCsucs* v) { return v ? v->Label : std::string("/"); }
+/// Appends a vertex as written out: its label, or "/" for none.
+inline void AppendLabelOrSlash(std::string& out, const TCsucs* v) {
+  if (v) {
+    out += v->Label;
+  } else {
+    out += '/';
+  }
+}
 
-/// A row of the result tables: one item per element, each followed by a comma.
-template <class Node, class Item>
-std::string JoinRow(const Node* first, Item item) {
+/// The width AppendLabelOrSlash gives v.
+inline std::size_t LabelOrSlashWidth(const TCsucs* v) { return v ? v->Label.size() : 1; }
+
+/// A row of the result tables: one item per element, each followed by a comma,
+/// built in one string reserved for the widest items. width(node) bounds what
+/// append(row, node) adds.
+template <class Node, class Width, class Append>
+std::string JoinRow(const Node* first, Width width, Append append) {
+  std::size_t size = 0;
+  for (const Node* n = first; n; n = n->Next.get()) size += width(*n) + 1;
   std::string row;
+  row.reserve(size);
   for (const Node* n = first; n; n = n->Next.get()) {
-    row += item(*n);
+    append(row, *n);
     row += ',';
   }
   return row;

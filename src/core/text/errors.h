@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -10,7 +11,16 @@ namespace zendolo {
 /// the user interface converts it when it shows it.
 class Error : public std::runtime_error {
  public:
-  explicit Error(std::string_view message) : std::runtime_error(std::string(message)) {}
+  explicit Error(std::string_view message)
+      : std::runtime_error(std::string(message)),
+        message_(std::make_shared<const std::string>(message)) {}
+
+  /// The whole message, every byte of it; what() stops at the first NUL.
+  const std::string& Message() const noexcept { return *message_; }
+
+ private:
+  // Shared, so copying the exception never throws.
+  std::shared_ptr<const std::string> message_;
 };
 
 /// A check of the graph model or of the algorithm engine failed.

@@ -1,12 +1,14 @@
 #include "text/seged.h"
 
+#include <algorithm>
+
 namespace zendolo {
 
 std::string TSeged::CopyRange(std::string_view s, int from, int to) {
-  std::string result;
   const int length = static_cast<int>(s.size());
-  for (int k = from; k > 0 && k <= length && k <= to; ++k) result += s[k - 1];
-  return result;
+  if (from < 1 || from > length || to < from) return {};
+  return std::string(s.substr(static_cast<std::size_t>(from - 1),
+                              static_cast<std::size_t>(std::min(to, length) - from + 1)));
 }
 
 std::string TSeged::FolderOf(std::string_view path) {

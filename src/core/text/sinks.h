@@ -25,6 +25,10 @@ class LineSink {
   /// Replaces the last line; the list must not be empty.
   virtual void ReplaceLast(std::string_view line) = 0;
   virtual void Append(std::string_view line) = 0;
+  /// Appends a line the caller no longer needs; a list that keeps strings may take it over.
+  virtual void Append(std::string&& line) { Append(std::string_view(line)); }
+  /// A literal would fit both of the above equally well.
+  void Append(const char* line) { Append(std::string_view(line)); }
   virtual void Clear() = 0;
 };
 
@@ -42,10 +46,12 @@ class MemoryTextSink final : public TextSink {
 /// Lines held in memory, for tests and for models used without a window.
 class MemoryLineSink final : public LineSink {
  public:
+  using LineSink::Append;
   int Count() const override { return static_cast<int>(lines_.size()); }
   std::string Line(int i) const override { return lines_.at(static_cast<std::size_t>(i)); }
   void ReplaceLast(std::string_view line) override { lines_.back() = line; }
   void Append(std::string_view line) override { lines_.emplace_back(line); }
+  void Append(std::string&& line) override { lines_.push_back(std::move(line)); }
   void Clear() override { lines_.clear(); }
   const std::vector<std::string>& Lines() const { return lines_; }
 

@@ -1,0 +1,286 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "algorithms/graf.h"
+#include "bench_graphs.h"
+#include "text/sinks.h"
+
+namespace zendolo::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A folder of generated files for one run of the benchmarks, removed at the end.
+class Scratch {
+ public:
+  Scratch() : dir_(fs::temp_directory_path() / ("zendolo-bench-" + std::to_string(::getpid()))) {
+    fs::create_directories(dir_);
+  }
+  ~Scratch() {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  fs::path Write(const std::string& name, const std::string& bytes) const {
+    const fs::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+ private:
+  fs::path dir_;
+};
+
+Scratch& Files() {
+  static Scratch scratch;
+  return scratch;
+}
+
+/// A window's graph loaded from a generated text, its start vertex the first vertex.
+struct LoadedGraph {
+  explicit LoadedGraph(const GrfText& text, const std::string& name) : g(controls) {
+    g.NewGraph(text.undirected, false);
+    MemoryLineSink pending;
+    g.LoadFromFile(Files().Write(name, text.Text()), false, pending);
+    g.SetStartVertex(g.FirstVertex.get());
+  }
+  BenchControls controls;
+  TGraf g;
+};
+
+/// One whole run, started and ticked to its end; returns the number of ticks.
+int RunToEnd(TGraf& g, uint8_t code) {
+  g.AlgorithmCode = code;
+  g.StartAlgorithm(true);
+  int ticks = 0;
+  while (!g.Finished) {
+    g.StepAlgorithm();
+    ++ticks;
+  }
+  return ticks;
+}
+
+/// Restores the graph's arcs and colours from a pristine copy between runs.
+void Restore(TGraf& g, const TGrafAlap& pristine) {
+  g.Init(pristine.IsUndirected(), false);
+  g.CopyFrom(pristine);
+  g.SetStartVertex(g.FirstVertex.get());
+}
+
+void RegisterDraw() {
+  for (const bool undirected : {false, true}) {
+    const std::string name = std::string("draw/sheet/") + (undirected ? "undirected" : "directed");
+    benchmark::RegisterBenchmark(name.c_str(), [undirected](benchmark::State& state) {
+      LoadedGraph loaded(SheetGraph(undirected), "sheet.grf");
+      loaded.g.SetShowNumbers(true);
+      for (auto _ : state) loaded.g.Redraw();
+    })->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+  }
+}
+
+struct Code {
+  const char* name;
+  uint8_t code;
+};
+
+constexpr Code kRunCodes[] = {{"bfs", kBfs},          {"dfs", kDfs},
+                              {"dijkstra", kDijkstra}, {"bellman-ford", kBellmanFord},
+                              {"prim", kPrim},         {"kruskal", kKruskal},
+                              {"topological", kTopologicalOrder},
+                              {"strong", kStrongComponents}};
+constexpr int kGrowthSizes[] = {64, 128, 256, 512};
+
+void RegisterGrowth() {
+  for (const Kind kind : {Kind::kDirected, Kind::kUndirected, Kind::kDag}) {
+    for (const Code& c : kRunCodes) {
+      if (c.code == kTopologicalOrder && kind != Kind::kDag) continue;
+      for (const int n : kGrowthSizes) {
+        const std::string name = std::string("run/") + c.name + "/" + KindName(kind) + "/" + std::to_string(n);
+        benchmark::RegisterBenchmark(name.c_str(), [kind, c, n](benchmark::State& state) {
+          LoadedGraph loaded(GrowthGraph(n, kind), "growth.grf");
+          TGrafAlap pristine;
+          pristine.Init(loaded.g.IsUndirected(), false);
+          pristine.CopyFrom(loaded.g);
+          for (auto _ : state) {
+            state.PauseTiming();
+            Restore(loaded.g, pristine);
+            state.ResumeTiming();
+            benchmark::DoNotOptimize(RunToEnd(loaded.g, c.code));
+          }
+        })->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+      }
+    }
+  }
+}
+
+void RegisterFloydStart() {
+  for (const int n : {1000, 2000}) {
+    const std::string name = "floyd-start/" + std::to_string(n);
+    benchmark::RegisterBenchmark(name.c_str(), [n](benchmark::State& state) {
+      LoadedGraph loaded(GrowthGraph(n, Kind::kDirected), "floyd.grf");
+      loaded.g.AlgorithmCode = kFloyd;
+      for (auto _ : state) loaded.g.StartAlgorithm(true);
+    })->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+  }
+}
+
+constexpr Code kCompleteCodes[] = {{"bfs", kBfs}, {"dijkstra", kDijkstra},
+                                   {"bellman-ford", kBellmanFord}, {"prim", kPrim}};
+
+void RegisterCompleteStep() {
+  for (const bool undirected : {false, true}) {
+    for (const Code& c : kCompleteCodes) {
+      const std::string name = std::string("complete-step/") + c.name + "/" + (undirected ? "undirected" : "directed");
+      benchmark::RegisterBenchmark(name.c_str(), [undirected, c](benchmark::State& state) {
+        LoadedGraph loaded(CompleteGraph(100, undirected), "complete.grf");
+        int ticks = 0;
+        for (auto _ : state) ticks = RunToEnd(loaded.g, c.code);
+        state.counters["ticks"] = ticks;
+      })->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+    }
+  }
+}
+
+void RegisterFiles() {
+  for (const bool undirected : {false, true}) {
+    for (const int perVertex : {2, 20}) {
+      for (const int n : {10'000, 100'000}) {
+        const std::string suffix = std::string(undirected ? "undirected" : "directed") + "/" +
+                                   std::to_string(perVertex) + "/" + std::to_string(n);
+        const std::string file = "ring-" + std::to_string(undirected) + "-" + std::to_string(perVertex) +
+                                 "-" + std::to_string(n) + ".grf";
+        benchmark::RegisterBenchmark(("load/" + suffix).c_str(), [=](benchmark::State& state) {
+          const fs::path path = Files().Write(file, RingGraph(n, perVertex, undirected).Text());
+          TGrafAlap g;
+          g.Init(false, false);
+          MemoryLineSink pending;
+          for (auto _ : state) g.LoadFromFile(path, false, pending);
+        })->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark(("save/" + suffix).c_str(), [=](benchmark::State& state) {
+          const fs::path path = Files().Write(file, RingGraph(n, perVertex, undirected).Text());
+          TGrafAlap g;
+          g.Init(false, false);
+          MemoryLineSink pending;
+          g.LoadFromFile(path, false, pending);
+          const fs::path out = path.string() + ".saved";
+          for (auto _ : state) g.SaveToFile(out);
+        })->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+      }
+    }
+  }
+}
+
+/// Keeps each benchmark's median time in seconds (and its tick count) for the figures.
+class FigureReporter final : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
+      const std::string name = run.run_name.function_name;
+      seconds[name] = run.GetAdjustedRealTime() * UnitSeconds(run.time_unit);
+      if (const auto t = run.counters.find("ticks"); t != run.counters.end()) ticks[name] = t->second;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  std::map<std::string, double> seconds;
+  std::map<std::string, double> ticks;
+
+ private:
+  static double UnitSeconds(benchmark::TimeUnit unit) {
+    switch (unit) {
+      case benchmark::kNanosecond: return 1e-9;
+      case benchmark::kMicrosecond: return 1e-6;
+      case benchmark::kMillisecond: return 1e-3;
+      default: return 1.0;
+    }
+  }
+};
+
+/// The least-squares slope of log(time) over log(n).
+double GrowthExponent(const FigureReporter& r, const std::string& prefix) {
+  double sx = 0, sy = 0, sxx = 0, sxy = 0;
+  int count = 0;
+  for (const int n : kGrowthSizes) {
+    const auto found = r.seconds.find(prefix + std::to_string(n));
+    if (found == r.seconds.end()) return NAN;
+    const double x = std::log(n);
+    const double y = std::log(found->second);
+    sx += x, sy += y, sxx += x * x, sxy += x * y;
+    ++count;
+  }
+  return (count * sxy - sx * sy) / (count * sxx - sx * sx);
+}
+
+double Get(const FigureReporter& r, const std::string& name) {
+  const auto found = r.seconds.find(name);
+  return found == r.seconds.end() ? NAN : found->second;
+}
+
+void PrintFigures(const FigureReporter& r) {
+  std::printf("\n## Figures (medians)\n\n| Measure | Value | Aim |\n|---|---|---|\n");
+  const double drawD = Get(r, "draw/sheet/directed");
+  const double drawU = Get(r, "draw/sheet/undirected");
+  std::printf("| Draw, sheet graph, directed / undirected | %.3f ms / %.3f ms = %.2f | <= 1.5 |\n",
+              drawD * 1e3, drawU * 1e3, drawD / drawU);
+  for (const Code& c : kRunCodes) {
+    const std::string base = std::string("run/") + c.name + "/";
+    std::printf("| Whole run growth exponent, %s: directed / undirected / DAG | %.2f / %.2f / %.2f | agree within 0.2 |\n",
+                c.name, GrowthExponent(r, base + "directed/"), GrowthExponent(r, base + "undirected/"),
+                GrowthExponent(r, base + "dag/"));
+  }
+  const double f1 = Get(r, "floyd-start/1000");
+  const double f2 = Get(r, "floyd-start/2000");
+  std::printf("| Floyd start, 1 000 / 2 000 vertices | %.1f ms / %.1f ms, growth %.2f | <= 5 |\n", f1 * 1e3,
+              f2 * 1e3, f2 / f1);
+  for (const Code& c : kCompleteCodes) {
+    const std::string base = std::string("complete-step/") + c.name + "/";
+    const auto step = [&](const char* kind) {
+      const auto t = r.ticks.find(base + kind);
+      return t == r.ticks.end() ? NAN : Get(r, base + kind) / t->second;
+    };
+    std::printf("| Step, complete graph of 100, %s: directed / undirected | %.3f ms / %.3f ms = %.2f | <= 2 |\n",
+                c.name, step("directed") * 1e3, step("undirected") * 1e3, step("directed") / step("undirected"));
+  }
+  for (const char* kind : {"directed", "undirected"}) {
+    for (const char* per : {"2", "20"}) {
+      const std::string mid = std::string(kind) + "/" + per + "/";
+      const double l1 = Get(r, "load/" + mid + "10000");
+      const double l2 = Get(r, "load/" + mid + "100000");
+      const double s1 = Get(r, "save/" + mid + "10000");
+      const double s2 = Get(r, "save/" + mid + "100000");
+      std::printf("| Load / save, %s, %s arcs per vertex, 10 000 vertices | %.1f ms / %.1f ms = %.1f | <= 10 |\n",
+                  kind, per, l1 * 1e3, s1 * 1e3, l1 / s1);
+      std::printf("| Load / save, %s, %s arcs per vertex, 100 000 vertices | %.1f ms / %.1f ms = %.1f | <= 10 |\n",
+                  kind, per, l2 * 1e3, s2 * 1e3, l2 / s2);
+      std::printf("| Load growth 10 000 → 100 000, %s, %s arcs per vertex | %.1f | <= 12 |\n", kind, per,
+                  l2 / l1);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zendolo::bench
+
+int main(int argc, char** argv) {
+  using namespace zendolo::bench;
+  RegisterDraw();
+  RegisterGrowth();
+  RegisterFloydStart();
+  RegisterCompleteStep();
+  RegisterFiles();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  FigureReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  PrintFigures(reporter);
+  benchmark::Shutdown();
+  return 0;
+}
