@@ -10,7 +10,7 @@
 #include "image_file.h"
 #include "qt_colour.h"
 #include "text/convert.h"
-#include "text/safe_file.h"
+#include "files/safe_file.h"
 #include "text/seged.h"
 #include "window_style.h"
 

@@ -19,7 +19,7 @@ void Guard::Show(std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
   } catch (const Error& e) {
-    message = VisibleMessage(e.what());
+    message = VisibleMessage(e.Message());
   } catch (const std::exception& e) {
     message = QString::fromLocal8Bit(e.what());
   } catch (...) {

@@ -4,7 +4,7 @@
 #include <QByteArray>
 
 #include "text/messages.h"
-#include "text/safe_file.h"
+#include "files/safe_file.h"
 
 namespace zendolo::ui {
 

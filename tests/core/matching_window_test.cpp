@@ -13,7 +13,7 @@
 #include "matching/window.h"
 #include "recording_canvas.h"
 #include "text/errors.h"
-#include "text/safe_file.h"
+#include "files/safe_file.h"
 #include "text/sinks.h"
 
 namespace zendolo::illesztes {

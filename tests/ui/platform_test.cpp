@@ -71,7 +71,7 @@ TEST(Guard, ShowsEveryByteOfAMessageAndRepaintsAfterAFailure) {
   ScriptedPlatform platform;
   int repaints = 0;
   Guard guard(platform, nullptr, [&] { ++repaints; });
-  guard.Run([] { throw EConvertError(std::string("'\0x' is not a valid integer value", 34)); });
+  guard.Run([] { throw EConvertError(std::string("'\0x' is not a valid integer value", 33)); });
   guard.Run([] {});
   ASSERT_EQ(platform.errors.size(), 1);
   EXPECT_EQ(platform.errors[0], QString::fromUtf8("'\u2400x' is not a valid integer value"));

@@ -89,6 +89,12 @@ class TParLista {
   ~TParLista();
 
   void Init() { Clear(); }
+  /// Exchanges the members and indexes of two sets.
+  void Swap(TParLista& other) noexcept {
+    Next.swap(other.Next);
+    std::swap(Last, other.Last);
+    Index.swap(other.Index);
+  }
   bool IsEmpty() const { return !Next; }
   /// Appends {a, b} unless a member equals it (its value is then left alone).
   void Add(TCsucs* a, TCsucs* b, int32_t value);

@@ -32,8 +32,10 @@ void TGrafAlap::Clear() {
 void TGrafAlap::TakeVerticesFrom(TGrafAlap& source) {
   FirstVertex = std::move(source.FirstVertex);
   StartVertex = std::exchange(source.StartVertex, nullptr);
-  OppositePairs = std::move(source.OppositePairs);
-  SeenEdges = std::move(source.SeenEdges);
+  OppositePairs.Swap(source.OppositePairs);
+  SeenEdges.Swap(source.SeenEdges);
+  source.OppositePairs.Clear();
+  source.SeenEdges.Clear();
 }
 
 int32_t TGrafAlap::VertexCount() const {
