@@ -39,8 +39,10 @@ class BenchControls final : public GraphControls {
   TextSink& QueueEdit() override { return sor; }
   LineSink& StackList() override { return verem; }
   LineSink& Stack2List() override { return verem2; }
+  TextSink& WeightEdit() override { return kovelsuly; }
   Canvas& Image() override { return image; }
   void SetTreeButtonEnabled(bool) override {}
+  void SetWeightEditVisible(bool) override {}
   void SetEditModeIndex(int) override {}
   void SetEdgeTypeIndex(int) override {}
   void SetIdleControls() override {}
@@ -49,6 +51,7 @@ class BenchControls final : public GraphControls {
   MemoryLineSink pi;
   MemoryTextSink kovel;
   MemoryTextSink sor;
+  MemoryTextSink kovelsuly;
   MemoryLineSink verem;
   MemoryLineSink verem2;
   NullCanvas image;

@@ -11,32 +11,13 @@
 
 #include "algorithms/graf.h"
 #include "bench_graphs.h"
+#include "bench_support.h"
 #include "text/sinks.h"
 
 namespace zendolo::bench {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A folder of generated files for one run of the benchmarks, removed at the end.
-class Scratch {
- public:
-  Scratch() : dir_(fs::temp_directory_path() / ("zendolo-bench-" + std::to_string(::getpid()))) {
-    fs::create_directories(dir_);
-  }
-  ~Scratch() {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  fs::path Write(const std::string& name, const std::string& bytes) const {
-    const fs::path path = dir_ / name;
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
-
- private:
-  fs::path dir_;
-};
 
 Scratch& Files() {
   static Scratch scratch;
@@ -177,33 +158,6 @@ void RegisterFiles() {
   }
 }
 
-/// Keeps each benchmark's median time in seconds (and its tick count) for the figures.
-class FigureReporter final : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
-      const std::string name = run.run_name.function_name;
-      seconds[name] = run.GetAdjustedRealTime() * UnitSeconds(run.time_unit);
-      if (const auto t = run.counters.find("ticks"); t != run.counters.end()) ticks[name] = t->second;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  std::map<std::string, double> seconds;
-  std::map<std::string, double> ticks;
-
- private:
-  static double UnitSeconds(benchmark::TimeUnit unit) {
-    switch (unit) {
-      case benchmark::kNanosecond: return 1e-9;
-      case benchmark::kMicrosecond: return 1e-6;
-      case benchmark::kMillisecond: return 1e-3;
-      default: return 1.0;
-    }
-  }
-};
-
 /// The least-squares slope of log(time) over log(n).
 double GrowthExponent(const FigureReporter& r, const std::string& prefix) {
   double sx = 0, sy = 0, sxx = 0, sxy = 0;
@@ -219,10 +173,7 @@ double GrowthExponent(const FigureReporter& r, const std::string& prefix) {
   return (count * sxy - sx * sy) / (count * sxx - sx * sx);
 }
 
-double Get(const FigureReporter& r, const std::string& name) {
-  const auto found = r.seconds.find(name);
-  return found == r.seconds.end() ? NAN : found->second;
-}
+double Get(const FigureReporter& r, const std::string& name) { return Median(r, name); }
 
 void PrintFigures(const FigureReporter& r) {
   std::printf("\n## Figures (medians)\n\n| Measure | Value | Aim |\n|---|---|---|\n");
@@ -242,10 +193,7 @@ void PrintFigures(const FigureReporter& r) {
               f2 * 1e3, f2 / f1);
   for (const Code& c : kCompleteCodes) {
     const std::string base = std::string("complete-step/") + c.name + "/";
-    const auto step = [&](const char* kind) {
-      const auto t = r.ticks.find(base + kind);
-      return t == r.ticks.end() ? NAN : Get(r, base + kind) / t->second;
-    };
+    const auto step = [&](const char* kind) { return Get(r, base + kind) / Counter(r, base + kind, "ticks"); };
     std::printf("| Step, complete graph of 100, %s: directed / undirected | %.3f ms / %.3f ms = %.2f | <= 2 |\n",
                 c.name, step("directed") * 1e3, step("undirected") * 1e3, step("directed") / step("undirected"));
   }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "algorithms/algorithm_items.h"
@@ -16,6 +17,7 @@
 #include "bare_painter.h"
 #include "bench_graphs.h"
 #include "bench_support.h"
+#include "fake_graph_controls.h"
 #include "line_list_model.h"
 #include "qt_canvas.h"
 #include "window_style.h"
@@ -23,10 +25,14 @@
 namespace zendolo::bench {
 namespace {
 
-/// The graph window's controls over the Qt canvas and, when asked, the real
-/// list views of the results.
+/// The graph window's controls over the Qt list models and the Qt canvas, or
+/// a canvas that draws nothing to time the lists alone.
 class QtControls final : public GraphControls {
  public:
+  explicit QtControls(bool drawing = true)
+      : canvas(drawing ? std::unique_ptr<Canvas>(std::make_unique<ui::QtCanvas>(700, 350))
+                       : std::make_unique<NullCanvas>()) {}
+
   LineSink& DList() override { return d; }
   LineSink& PiList() override { return pi; }
   TextSink& NextLabelEdit() override { return kovel; }
@@ -34,7 +40,7 @@ class QtControls final : public GraphControls {
   LineSink& StackList() override { return verem; }
   LineSink& Stack2List() override { return verem2; }
   TextSink& WeightEdit() override { return kovelsuly; }
-  Canvas& Image() override { return canvas; }
+  Canvas& Image() override { return *canvas; }
   void SetTreeButtonEnabled(bool) override {}
   void SetEditModeIndex(int) override {}
   void SetEdgeTypeIndex(int) override {}
@@ -48,7 +54,7 @@ class QtControls final : public GraphControls {
   MemoryTextSink kovelsuly;
   ui::LineListModel verem;
   ui::LineListModel verem2;
-  ui::QtCanvas canvas{700, 350};
+  std::unique_ptr<Canvas> canvas;
 };
 
 /// The window's graph holding a generated graph, numbers on, start at vertex 1.
@@ -104,13 +110,14 @@ void StepFrame(benchmark::State& state, uint8_t code) {
   }
 }
 
-/// A whole Floyd run on 20 vertices into list views, as the window shows them.
+/// A whole Floyd run on 20 vertices into list views, as the window shows them;
+/// the drawing is left out, to time the lists.
 void FloydIntoViews(benchmark::State& state) {
   Scratch scratch;
   const auto graph = CompleteGraph(20, false);
   for (auto _ : state) {
     const long before = ResidentKilobytes();
-    QtControls controls;
+    QtControls controls(false);
     QListView d;
     QListView pi;
     ui::ShowLines(d, controls.d, 0xAAFFD2);
