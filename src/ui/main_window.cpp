@@ -6,8 +6,11 @@
 
 namespace zendolo::ui {
 
-TFoAblak::TFoAblak(QWidget& graphWindow, QWidget& matchingWindow, QWidget* parent)
-    : QMainWindow(parent), graphWindow_(graphWindow), matchingWindow_(matchingWindow) {
+TFoAblak::TFoAblak(std::function<void()> showGraphWindow, std::function<void()> showMatchingWindow,
+                   QWidget* parent)
+    : QMainWindow(parent),
+      showGraphWindow_(std::move(showGraphWindow)),
+      showMatchingWindow_(std::move(showMatchingWindow)) {
   setObjectName(QStringLiteral("FoAblak"));
   setWindowTitle(QStringLiteral("Zendolo"));
   setBackgroundRole(QPalette::Mid);
@@ -23,9 +26,9 @@ TFoAblak::TFoAblak(QWidget& graphWindow, QWidget& matchingWindow, QWidget* paren
             [this] { Mintaillesztalgoritmusok1Click(); });
 }
 
-void TFoAblak::Grfalgoritmusok1Click() { ShowWindow(graphWindow_); }
+void TFoAblak::Grfalgoritmusok1Click() { showGraphWindow_(); }
 
-void TFoAblak::Mintaillesztalgoritmusok1Click() { ShowWindow(matchingWindow_); }
+void TFoAblak::Mintaillesztalgoritmusok1Click() { showMatchingWindow_(); }
 
 void ShowWindow(QWidget& window) {
   window.setWindowState(window.windowState() & ~Qt::WindowMinimized);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 
 namespace zendolo::ui {
 
@@ -10,15 +11,17 @@ class TFoAblak final : public QMainWindow {
   Q_OBJECT
 
  public:
-  /// The two windows need not be built yet; they are first used from the menu.
-  TFoAblak(QWidget& graphWindow, QWidget& matchingWindow, QWidget* parent = nullptr);
+  /// The menu's two items run showGraphWindow and showMatchingWindow; the
+  /// windows they show need not exist until an item is chosen.
+  TFoAblak(std::function<void()> showGraphWindow, std::function<void()> showMatchingWindow,
+           QWidget* parent = nullptr);
 
  private:
   void Grfalgoritmusok1Click();
   void Mintaillesztalgoritmusok1Click();
 
-  QWidget& graphWindow_;
-  QWidget& matchingWindow_;
+  std::function<void()> showGraphWindow_;
+  std::function<void()> showMatchingWindow_;
 };
 
 /// Shows a window, once: a hidden or minimised one becomes visible, and it

@@ -75,6 +75,7 @@ Tmintaillesztok::Tmintaillesztok(Platform platform, TForm2& help, QWidget* paren
   setWindowTitle(QStringLiteral("Mintaillesztő algoritmusok"));
   setCentralWidget(&central_);
   BuildLayout();
+  StyleControls();
   BuildEdits();
   BuildMenu();
   Connect();
@@ -109,7 +110,9 @@ void Tmintaillesztok::BuildLayout() {
   Timer1.setObjectName(QStringLiteral("Timer1"));
   statusBar()->setObjectName(QStringLiteral("StatusBar1"));
   resize(936, 768);
+}
 
+void Tmintaillesztok::StyleControls() {
   for (QLabel* label : {&Label3, &Label4, &Label6, &Label5, &Label2, &Label1}) {
     SetTextColour(*label, kMaroon);
   }

@@ -46,6 +46,7 @@ class Tmintaillesztok final : public QMainWindow {
 
  private:
   void BuildLayout();
+  void StyleControls();
   void BuildEdits();
   void BuildMenu();
   void Connect();

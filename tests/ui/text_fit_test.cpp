@@ -67,9 +67,7 @@ TEST_F(MatchingWindowTest, NoCaptionIsWiderThanItsControl) {
 }
 
 TEST(MainWindow, NoCaptionIsWiderThanItsControl) {
-  QWidget graph;
-  QWidget matching;
-  TFoAblak main(graph, matching);
+  TFoAblak main([] {}, [] {});
   main.show();
   EXPECT_EQ(ClippedTexts(main), QStringList()) << ClippedTexts(main).join('\n').toStdString();
 }
