@@ -1,10 +1,12 @@
 // Takes the README's pictures of the windows: it builds them as the program
 // does, opens the sample graph through the window's own menu, steps an
-// algorithm and saves each window as the user would see it.
+// algorithm, types a text and a pattern into the pattern-matching window and
+// steps Knuth-Morris-Pratt, and saves each window as the user would see it.
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QAction>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <filesystem>
@@ -12,6 +14,7 @@
 
 #include "graph_window.h"
 #include "help_window.h"
+#include "matching_window.h"
 #include "platform.h"
 
 namespace {
@@ -63,5 +66,17 @@ int main(int argc, char* argv[]) {
   graph.findChild<QAction*>(QStringLiteral("Sg1"))->trigger();
   app.processEvents();
   if (!help.grab().save(out + QStringLiteral("/help-window.png"))) return 1;
+
+  zendolo::ui::Tmintaillesztok matching({dialogs, errors}, help);
+  matching.show();
+  matching.findChild<QLineEdit*>(QStringLiteral("szoveg"))->setText(QStringLiteral("ABABCABABABD"));
+  matching.findChild<QLineEdit*>(QStringLiteral("minta"))->setText(QStringLiteral("ABABD"));
+  auto* matchers = matching.findChild<QComboBox*>(QStringLiteral("algvalaszt"));
+  matchers->setCurrentIndex(1);
+  emit matchers->activated(1);
+  Click(matching, "lepesinit");
+  for (int k = 0; k < 9; ++k) Click(matching, "step");
+  app.processEvents();
+  if (!matching.grab().save(out + QStringLiteral("/matching-window.png"))) return 1;
   return 0;
 }

@@ -11,6 +11,8 @@
 
 #include "graph_window_fixture.h"
 #include "help_window.h"
+#include "main_window.h"
+#include "matching_window_fixture.h"
 
 namespace zendolo::ui::test_support {
 
@@ -57,6 +59,17 @@ TEST(HelpWindow, NoCaptionIsWiderThanItsControl) {
   TForm2 help;
   help.show();
   EXPECT_EQ(ClippedTexts(help), QStringList()) << ClippedTexts(help).join('\n').toStdString();
+}
+
+TEST_F(MatchingWindowTest, NoCaptionIsWiderThanItsControl) {
+  window.show();
+  EXPECT_EQ(ClippedTexts(window), QStringList()) << ClippedTexts(window).join('\n').toStdString();
+}
+
+TEST(MainWindow, NoCaptionIsWiderThanItsControl) {
+  TFoAblak main([] {}, [] {});
+  main.show();
+  EXPECT_EQ(ClippedTexts(main), QStringList()) << ClippedTexts(main).join('\n').toStdString();
 }
 
 }  // namespace

@@ -1,0 +1,299 @@
+#include "matching_window.h"
+
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "encoding.h"
+#include "help_window.h"
+#include "image_file.h"
+#include "text/convert.h"
+#include "files/safe_file.h"
+#include "window_style.h"
+
+namespace zendolo::ui {
+
+namespace {
+
+const FileDialogSpec kPictureDialog{QStringLiteral("Bitmaps (*.bmp)|*.bmp"), QStringLiteral("bmp")};
+const FileDialogSpec kResultsDialog{QStringLiteral("Text File|*.txt"), QStringLiteral("txt")};
+
+constexpr TColor kMaroon = 0x000080;
+constexpr TColor kResultsBack = 0xAAFFD2;
+
+constexpr int kSheetSide = 600;
+constexpr int kEditFontPixels = 16;
+/// How long the note on a refused character stays in the status line.
+constexpr int kNoteMilliseconds = 8000;
+
+void SetUpEdit(QLineEdit& edit, int maxLength, QValidator& validator) {
+  QFont font = edit.font();
+  font.setBold(true);
+  font.setPixelSize(kEditFontPixels);
+  edit.setFont(font);
+  edit.setMaxLength(maxLength);
+  edit.setValidator(&validator);
+}
+
+void SetUpList(QComboBox& combo) {
+  combo.setEditable(true);
+  combo.setInsertPolicy(QComboBox::NoInsert);
+}
+
+}  // namespace
+
+Tmintaillesztok::Tmintaillesztok(Platform platform, TForm2& help, QWidget* parent)
+    : QMainWindow(parent),
+      platform_(platform),
+      help_(help),
+      central_(this),
+      canvas_(kSheetSide, kSheetSide),
+      Image1(canvas_.Image(), &central_),
+      Label3(QStringLiteral("Szöveg"), &central_),
+      Label4(QStringLiteral("Minta"), &central_),
+      Label6(QStringLiteral("ABC"), &central_),
+      Label5(QStringLiteral("Eredmények"), &central_),
+      szoveg(&central_),
+      minta(&central_),
+      ABC(&central_),
+      Panel2(&central_),
+      Label2(QStringLiteral("Késleltetés (ms)"), &Panel2),
+      kesleltetes(&Panel2),
+      Label1(QStringLiteral("Algoritmus"), &Panel2),
+      algvalaszt(&Panel2),
+      start(QStringLiteral("Start"), &central_),
+      stop(QStringLiteral("Stop"), &central_),
+      lepesinit(QStringLiteral("Lépésenként"), &central_),
+      folytat(QStringLiteral("Folytat"), &central_),
+      step(QStringLiteral("Step"), &central_),
+      reset(QStringLiteral("Reset"), &central_),
+      d(&central_),
+      pi(&central_),
+      Timer1(this),
+      validator_([this](const QString& character) { CharacterRefused(character); }, this),
+      guard_(platform.errors, this, [this] { Repaint(); }) {
+  setObjectName(QStringLiteral("mintaillesztok"));
+  setWindowTitle(QStringLiteral("Mintaillesztő algoritmusok"));
+  setCentralWidget(&central_);
+  BuildLayout();
+  StyleControls();
+  BuildEdits();
+  BuildMenu();
+  Connect();
+  FormCreate();
+}
+
+Tmintaillesztok::~Tmintaillesztok() { Timer1.stop(); }
+
+void Tmintaillesztok::BuildLayout() {
+  central_.setFont(WindowFont(8, true));
+  Place(Image1, "Image1", {16, 104, kSheetSide, kSheetSide});
+  Place(Label3, "Label3", {16, 0, 0, 0});
+  Place(Label4, "Label4", {16, 48, 0, 0});
+  Place(Label6, "Label6", {392, 0, 0, 0});
+  Place(Label5, "Label5", {744, 184, 0, 0});
+  Place(szoveg, "szoveg", {16, 16, 305, 28});
+  Place(minta, "minta", {16, 64, 113, 28});
+  Place(ABC, "ABC", {392, 16, 121, 28});
+  Place(Panel2, "Panel2", {616, 2, 281, 71});
+  Place(Label2, "Label2", {8, 8, 0, 0});
+  Place(kesleltetes, "kesleltetes", {8, 24, 65, 24});
+  Place(Label1, "Label1", {112, 8, 0, 0});
+  Place(algvalaszt, "algvalaszt", {112, 24, 153, 24});
+  Place(start, "start", {632, 104, 73, 25});
+  Place(stop, "stop", {736, 104, 73, 25});
+  Place(lepesinit, "lepesinit", {832, 104, 89, 25});
+  Place(folytat, "folytat", {680, 144, 73, 25});
+  Place(step, "step", {832, 144, 89, 25});
+  Place(reset, "reset", {792, 200, 75, 25});
+  Place(d, "d", {632, 200, 289, 249});
+  Place(pi, "pi", {632, 456, 289, 249});
+  Timer1.setObjectName(QStringLiteral("Timer1"));
+  statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+  resize(936, 768);
+}
+
+void Tmintaillesztok::StyleControls() {
+  for (QLabel* label : {&Label3, &Label4, &Label6, &Label5, &Label2, &Label1}) {
+    SetTextColour(*label, kMaroon);
+  }
+  ShowLines(d, dModel_, kResultsBack);
+  ShowLines(pi, piModel_, kResultsBack);
+
+  SetUpList(algvalaszt);
+  for (const MatchingAlgorithm& algorithm : kMatchingAlgorithms) algvalaszt.addItem(ToQString(algorithm.Title));
+  SetUpList(kesleltetes);
+  for (const std::string_view delay : kDelayItems) kesleltetes.addItem(ToQString(delay));
+  kesleltetes.setCurrentIndex(-1);
+  kesleltetes.setEditText(QString::number(kDefaultDelay));
+  kesleltetes.lineEdit()->setValidator(&validator_);
+
+  start.setToolTip(QStringLiteral("Az illesztés indítása időzítve, a késleltetés szerint"));
+  stop.setToolTip(QStringLiteral("A futó animáció megállítása"));
+  folytat.setToolTip(QStringLiteral("A megállított animáció folytatása"));
+  lepesinit.setToolTip(QStringLiteral("Az illesztés indítása kézi léptetéssel"));
+  step.setToolTip(QStringLiteral("Egy összehasonlítás végrehajtása"));
+  reset.setToolTip(QStringLiteral("A rács kiürítése"));
+}
+
+void Tmintaillesztok::BuildEdits() {
+  SetUpEdit(szoveg, illesztes::kMaxTextLength, validator_);
+  SetUpEdit(minta, illesztes::kMaxPatternLength, validator_);
+  SetUpEdit(ABC, illesztes::kMaxAlphabetLength, validator_);
+  szoveg.setToolTip(QStringLiteral("A szöveg, legfeljebb %1 karakter").arg(illesztes::kMaxTextLength));
+  minta.setToolTip(QStringLiteral("A minta, legfeljebb %1 karakter").arg(illesztes::kMaxPatternLength));
+  ABC.setToolTip(QStringLiteral("Az ábécé (a Boyer-Moore használja), legfeljebb %1 különböző karakter")
+                     .arg(illesztes::kMaxAlphabetLength));
+}
+
+void Tmintaillesztok::BuildMenu() {
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("Menü"));
+  menu->setObjectName(QStringLiteral("Men1"));
+  QMenu* save = menu->addMenu(QStringLiteral("Mentés"));
+  save->setObjectName(QStringLiteral("Ments1"));
+  AddAction(*save, "Rajzlapmentsekpknt1", QStringLiteral("Rajzlap mentése képként"),
+            [this] { Rajzlapmentsekpknt1Click(); });
+  AddAction(*save, "Tesztadatokmense1", QStringLiteral("Eredmények metése fájlba"),
+            [this] { Tesztadatokmense1Click(); });
+  AddAction(*menu, "Sg1", QStringLiteral("Súgó"), [this] { Sg1Click(); });
+}
+
+void Tmintaillesztok::Connect() {
+  connect(&start, &QPushButton::clicked, this, [this] { startClick(); });
+  connect(&stop, &QPushButton::clicked, this, [this] { stopClick(); });
+  connect(&folytat, &QPushButton::clicked, this, [this] { folytatClick(); });
+  connect(&lepesinit, &QPushButton::clicked, this, [this] { lepesinitClick(); });
+  connect(&step, &QPushButton::clicked, this, [this] { stepClick(); });
+  connect(&reset, &QPushButton::clicked, this, [this] { resetClick(); });
+  connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  connect(&kesleltetes, &QComboBox::editTextChanged, this,
+          [this](const QString& text) { kesleltetesChange(text); });
+  connect(&algvalaszt, &QComboBox::activated, this, [this](int index) { algvalasztChange(index); });
+}
+
+void Tmintaillesztok::FormCreate() {
+  guard_.Run([this] {
+    sheet_.Init(&canvas_);
+    state_.FontSize = 11;
+    state_.Finished = true;
+    state_.Paused = true;
+    illesztes::InitGrid(grid_, canvas_.Width(), canvas_.Height());
+    state_.ResetGrid();
+    algvalaszt.setCurrentIndex(0);
+    sheet_.Clear();
+    grid_.Draw(sheet_);
+    Apply(illesztes::kCreatedControls);
+    Timer1.start(kDefaultDelay);
+  });
+}
+
+void Tmintaillesztok::Apply(const illesztes::ControlSet& set) {
+  algvalaszt.setEnabled(set.algvalaszt);
+  start.setEnabled(set.start);
+  stop.setEnabled(set.stop);
+  folytat.setEnabled(set.folytat);
+  lepesinit.setEnabled(set.lepesinit);
+  step.setEnabled(set.step);
+  reset.setEnabled(set.reset);
+  szoveg.setReadOnly(set.editsReadOnly);
+  minta.setReadOnly(set.editsReadOnly);
+}
+
+void Tmintaillesztok::Repaint() { Image1.update(); }
+
+void Tmintaillesztok::Redraw() { illesztes::Redraw(sheet_, grid_, state_); }
+
+void Tmintaillesztok::LoadInput() {
+  state_.Load(FromQString(szoveg.text()), FromQString(minta.text()));
+  piModel_.Clear();
+}
+
+void Tmintaillesztok::StartRun(bool stepMode) {
+  LoadInput();
+  state_.Start(stepMode, FromQString(ABC.text()));
+  Redraw();
+}
+
+void Tmintaillesztok::CharacterRefused(const QString& character) {
+  statusBar()->showMessage(
+      QStringLiteral("A(z) „%1” karakter nem írható be: csak a közép-európai (Windows-1250) "
+                     "kódlap betűi használhatók.")
+          .arg(character),
+      kNoteMilliseconds);
+}
+
+void Tmintaillesztok::startClick() {
+  guard_.Run([this] {
+    StartRun(false);
+    SetRunningControls();
+  });
+}
+
+void Tmintaillesztok::lepesinitClick() {
+  guard_.Run([this] {
+    StartRun(true);
+    SetSteppingControls();
+  });
+}
+
+void Tmintaillesztok::stepClick() {
+  guard_.Run([this] {
+    state_.Step();
+    Redraw();
+    if (state_.Finished) SetIdleControls();
+  });
+}
+
+void Tmintaillesztok::Timer1Timer() {
+  if (!state_.Paused && !guard_.ShowingError()) stepClick();
+}
+
+void Tmintaillesztok::stopClick() {
+  guard_.Run([this] {
+    state_.Paused = true;
+    SetStoppedControls();
+  });
+}
+
+void Tmintaillesztok::folytatClick() {
+  guard_.Run([this] {
+    state_.Paused = false;
+    SetRunningControls();
+  });
+}
+
+void Tmintaillesztok::resetClick() {
+  guard_.Run([this] {
+    state_.ResetGrid();
+    SetIdleControls();
+    Redraw();
+  });
+}
+
+void Tmintaillesztok::algvalasztChange(int index) { illesztes::SelectAlgorithm(state_, index); }
+
+void Tmintaillesztok::kesleltetesChange(const QString& text) {
+  guard_.Run([this, &text] { SetTimerDelay(Timer1, DelayFromText(FromQString(text))); });
+}
+
+void Tmintaillesztok::Rajzlapmentsekpknt1Click() {
+  guard_.Run([this] {
+    if (const auto file = platform_.dialogs.SaveFileName(this, kPictureDialog)) {
+      SaveBmpSafely(canvas_.Image(), *file);
+    }
+  });
+}
+
+void Tmintaillesztok::Tesztadatokmense1Click() {
+  guard_.Run([this] {
+    if (const auto file = platform_.dialogs.SaveFileName(this, kResultsDialog)) {
+      WriteLinesSafely(*file, illesztes::ResultsFileLines(FromQString(szoveg.text()),
+                                                          FromQString(minta.text()), dModel_, piModel_));
+    }
+  });
+}
+
+void Tmintaillesztok::Sg1Click() {
+  guard_.Run([this] { help_.OpenPage(HelpPagePath("sugo/minta.html")); });
+}
+
+}  // namespace zendolo::ui

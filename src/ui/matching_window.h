@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTimer>
+
+#include "cp1250_validator.h"
+#include "draw/racs.h"
+#include "draw/rajz.h"
+#include "guard.h"
+#include "image_view.h"
+#include "line_list_model.h"
+#include "matching/illesztes.h"
+#include "matching/window.h"
+#include "platform.h"
+#include "qt_canvas.h"
+
+namespace zendolo::ui {
+
+class TForm2;
+
+/// The pattern-matching window: a text, a pattern and an alphabet typed in,
+/// a string-matching algorithm animated comparison by comparison on a grid of
+/// letter cells. Every handler reads its controls, calls the matching state,
+/// applies a control set and repaints; the rules live in the core.
+class Tmintaillesztok final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  Tmintaillesztok(Platform platform, TForm2& help, QWidget* parent = nullptr);
+  ~Tmintaillesztok() override;
+
+  const TIllesztes& State() const { return state_; }
+  /// The grid as last painted.
+  const QImage& Picture() const { return canvas_.Image(); }
+
+  void SetIdleControls() { Apply(illesztes::kIdleControls); }
+  void SetRunningControls() { Apply(illesztes::kRunningControls); }
+  void SetStoppedControls() { Apply(illesztes::kStoppedControls); }
+  void SetSteppingControls() { Apply(illesztes::kSteppingControls); }
+
+ private:
+  void BuildLayout();
+  void StyleControls();
+  void BuildEdits();
+  void BuildMenu();
+  void Connect();
+  void Apply(const illesztes::ControlSet& set);
+  void FormCreate();
+  void Repaint();
+  void Redraw();
+  void StartRun(bool stepMode);
+  void LoadInput();
+  void CharacterRefused(const QString& character);
+
+  void startClick();
+  void lepesinitClick();
+  void stepClick();
+  void Timer1Timer();
+  void stopClick();
+  void folytatClick();
+  void resetClick();
+  void algvalasztChange(int index);
+  void kesleltetesChange(const QString& text);
+  void Rajzlapmentsekpknt1Click();
+  void Tesztadatokmense1Click();
+  void Sg1Click();
+
+  Platform platform_;
+  TForm2& help_;
+
+  QWidget central_;
+  QtCanvas canvas_;
+  ImageView Image1;
+  QLabel Label3;
+  QLabel Label4;
+  QLabel Label6;
+  QLabel Label5;
+  QLineEdit szoveg;
+  QLineEdit minta;
+  QLineEdit ABC;
+  QFrame Panel2;
+  QLabel Label2;
+  QComboBox kesleltetes;
+  QLabel Label1;
+  QComboBox algvalaszt;
+  QPushButton start;
+  QPushButton stop;
+  QPushButton lepesinit;
+  QPushButton folytat;
+  QPushButton step;
+  QPushButton reset;
+  LineListModel dModel_;
+  LineListModel piModel_;
+  QListView d;
+  QListView pi;
+  QTimer Timer1;
+  Cp1250Validator validator_;
+  Guard guard_;
+  TRajzlap sheet_;
+  TRacs grid_;
+  TIllesztes state_{dModel_};
+};
+
+}  // namespace zendolo::ui

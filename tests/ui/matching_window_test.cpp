@@ -1,0 +1,341 @@
+#include <QFont>
+#include <QImage>
+#include <QPalette>
+#include <QStatusBar>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+#include "graph_window_fixture.h"
+#include "matching_window_fixture.h"
+
+namespace zendolo::ui::test_support {
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0);
+const QColor kGridGrey(0x80, 0x80, 0x80);
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+const std::vector<const char*> kSwitched{"algvalaszt", "start", "stop", "folytat",
+                                         "lepesinit", "step", "reset"};
+
+/// Which of the switched controls are enabled, and whether the text and
+/// pattern edits are read-only, as one comparable text.
+std::string ControlsOf(const QWidget& window) {
+  std::string on;
+  for (const char* name : kSwitched) {
+    if (window.findChild<QWidget*>(QString::fromLatin1(name))->isEnabled()) on += std::string(name) + " ";
+  }
+  const bool readOnly = window.findChild<QLineEdit*>(QStringLiteral("szoveg"))->isReadOnly();
+  EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("minta"))->isReadOnly(), readOnly);
+  return on + (readOnly ? "read-only" : "editable");
+}
+
+const std::string kCreated = "algvalaszt start stop folytat lepesinit reset editable";
+const std::string kIdle = "algvalaszt start lepesinit editable";
+const std::string kRunning = "stop read-only";
+const std::string kStopped = "folytat reset read-only";
+const std::string kStepping = "step reset read-only";
+
+// ---- The window as it opens ----
+
+TEST_F(MatchingWindowTest, OpensWithItsControlsAtTheirPlacesAndEverythingButStepEnabled) {
+  EXPECT_EQ(window.objectName(), QStringLiteral("mintaillesztok"));
+  EXPECT_EQ(window.windowTitle(), QStringLiteral("Mintaillesztő algoritmusok"));
+  EXPECT_EQ(window.size(), QSize(936, 768));
+  const struct {
+    const char* name;
+    QRect place;
+  } places[] = {
+      {"Image1", {16, 104, 600, 600}}, {"szoveg", {16, 16, 305, 28}},   {"minta", {16, 64, 113, 28}},
+      {"ABC", {392, 16, 121, 28}},     {"Panel2", {616, 2, 281, 71}},   {"start", {632, 104, 73, 25}},
+      {"stop", {736, 104, 73, 25}},    {"lepesinit", {832, 104, 89, 25}}, {"folytat", {680, 144, 73, 25}},
+      {"step", {832, 144, 89, 25}},    {"reset", {792, 200, 75, 25}},   {"d", {632, 200, 289, 249}},
+      {"pi", {632, 456, 289, 249}},
+  };
+  for (const auto& p : places) EXPECT_EQ(Find(p.name).geometry(), p.place) << p.name;
+  EXPECT_EQ(Find("kesleltetes").pos(), QPoint(8, 24));
+  EXPECT_EQ(Find("algvalaszt").geometry().topLeft(), QPoint(112, 24));
+  EXPECT_EQ(Find("algvalaszt").width(), 153);
+  for (const char* label : {"Label3", "Label4", "Label6", "Label5", "Label1", "Label2"}) {
+    EXPECT_EQ(Find(label).palette().color(QPalette::WindowText), QColor(0x80, 0, 0)) << label;
+  }
+  for (const char* list : {"d", "pi"}) {
+    EXPECT_EQ(Find(list).palette().color(QPalette::Base), QColor(0xD2, 0xFF, 0xAA)) << list;
+  }
+  const struct {
+    const char* name;
+    int maxLength;
+  } edits[] = {{"szoveg", 22}, {"minta", 8}, {"ABC", 8}};
+  for (const auto& e : edits) {
+    EXPECT_EQ(Find<QLineEdit>(e.name).maxLength(), e.maxLength) << e.name;
+    EXPECT_TRUE(Find(e.name).font().bold()) << e.name;
+    EXPECT_EQ(Find(e.name).font().pixelSize(), 16) << e.name;
+  }
+
+  auto& algorithms = Find<QComboBox>("algvalaszt");
+  ASSERT_EQ(algorithms.count(), 5);
+  EXPECT_EQ(algorithms.itemText(1), QStringLiteral("Knuth-Morris-Pratt"));
+  EXPECT_EQ(algorithms.itemText(4), QStringLiteral("Rabin-Karp"));
+  EXPECT_EQ(algorithms.currentText(), QStringLiteral("Brute-Force"));
+  EXPECT_EQ(Find<QComboBox>("kesleltetes").count(), 14);
+  EXPECT_EQ(Find<QComboBox>("kesleltetes").currentText(), QStringLiteral("1000"));
+  EXPECT_EQ(Find<QTimer>("Timer1").interval(), 1000);
+  EXPECT_TRUE(Find<QTimer>("Timer1").isActive());
+
+  EXPECT_EQ(ControlsOf(window), kCreated);
+  EXPECT_TRUE(window.State().Finished);
+  EXPECT_TRUE(window.State().Paused);
+  EXPECT_EQ(window.Picture().size(), QSize(600, 600));
+  EXPECT_EQ(window.Picture().pixelColor(20, 7), kGridGrey);
+  EXPECT_EQ(window.Picture().pixelColor(7, 580), kGridGrey);
+  EXPECT_EQ(window.Picture().pixelColor(10, 10), kWhite);
+  EXPECT_EQ(window.Picture().pixelColor(599, 599), kWhite);
+}
+
+// ---- Runs ----
+
+TEST_F(MatchingWindowTest, SteppingBruteForceColoursEachComparisonInTheModelAndThePicture) {
+  Type("szoveg", QStringLiteral("AABC"));
+  Type("minta", QStringLiteral("AB"));
+  Click("lepesinit");
+  EXPECT_EQ(ControlsOf(window), kStepping);
+  EXPECT_EQ(Lines("d"), (QStringList{QStringLiteral("Brute-Force"), QString()}));
+  for (int col = 1; col <= 4; ++col) {
+    EXPECT_EQ(window.State().Cell(1, col).Letter, std::string(1, "AABC"[col - 1]));
+    EXPECT_EQ(Ink(1, col), kBlack) << col;
+  }
+  EXPECT_EQ(Ink(2, 1), kBlack);
+  EXPECT_EQ(Ink(2, 3), kWhite);
+
+  // A matches, then A under B fails; the next copy, one to the right, matches twice.
+  const struct {
+    int row, col;
+    const char* letter;
+    TColor colour;
+    QColor ink;
+  } comparisons[] = {{2, 1, "A", 0xFF0000, kBlue}, {2, 2, "B", 0x0000FF, kRed},
+                     {3, 2, "A", 0xFF0000, kBlue}, {3, 3, "B", 0xFF0000, kBlue}};
+  for (const auto& c : comparisons) {
+    Click("step");
+    EXPECT_EQ(window.State().Cell(c.row, c.col).Letter, c.letter);
+    EXPECT_EQ(window.State().Cell(c.row, c.col).Color, c.colour);
+    EXPECT_EQ(Ink(c.row, c.col), c.ink) << c.row << "," << c.col;
+    EXPECT_EQ(ControlsOf(window), kStepping);
+  }
+  EXPECT_EQ(Ink(3, 2), kBlue);
+  EXPECT_EQ(Ink(2, 2), kRed);
+
+  Click("step");
+  EXPECT_TRUE(window.State().Finished);
+  EXPECT_EQ(Lines("d").last(), QStringLiteral("Az összehasonlítások száma: 4"));
+  EXPECT_EQ(ControlsOf(window), kIdle);
+  EXPECT_TRUE(Lines("pi").isEmpty());
+}
+
+TEST_F(MatchingWindowTest, ATimedKmpRunAdvancesOnTheTimerAndItsResultsFileIsByteForByte) {
+  Type("szoveg", QStringLiteral("AABAAAB"));
+  Type("minta", QStringLiteral("AAAB"));
+  ChooseAlgorithm(1);
+  TypeDelay(QStringLiteral("100"));
+  Click("start");
+  EXPECT_EQ(ControlsOf(window), kRunning);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.State().Comparisons >= 2; }, 5000));
+  EXPECT_FALSE(window.State().Finished);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.State().Finished; }, 20000));
+  EXPECT_EQ(ControlsOf(window), kIdle);
+  EXPECT_EQ(Lines("d"), (QStringList{QStringLiteral("Knuth-Morris-Pratt"), QString(),
+                                     QStringLiteral("Next tömb tartalma: "), QStringLiteral("0,1,2,"),
+                                     QStringLiteral("Az összehasonlítások száma: 9")}));
+  // The occurrence at text position 4 ends the run: its four letters are blue.
+  const int row = static_cast<int>(window.State().PatternRow());
+  for (int col = 4; col <= 7; ++col) {
+    EXPECT_EQ(window.State().Cell(row, col).Color, 0xFF0000) << col;
+    EXPECT_EQ(Ink(row, col), kBlue) << col;
+  }
+
+  TempFolder folder;
+  const auto file = folder / "eredmeny.txt";
+  platform.Answer(file);
+  Choose("Tesztadatokmense1");
+  EXPECT_EQ(platform.filtersAsked.last(), QStringLiteral("Text File|*.txt txt"));
+  EXPECT_EQ(ReadBytes(file),
+            "Sz\xF6veg: AABAAAB\r\nMinta: AAAB\r\n\r\nKnuth-Morris-Pratt\r\n\r\n"
+            "Next t\xF6mb tartalma: \r\n0,1,2,\r\nAz \xF6sszehasonl\xEDt\xE1sok sz\xE1ma: 9\r\n"
+            "\r\n\r\n\r\n");
+
+  // The headings take the edits as they are now, not the text of the run.
+  Type("szoveg", QStringLiteral("ŐRÜLT"));
+  platform.Answer(file);
+  Choose("Tesztadatokmense1");
+  EXPECT_EQ(ReadBytes(file).substr(0, 15), "Sz\xF6veg: \xD5R\xDCLT\r\n");
+  EXPECT_NE(ReadBytes(file).find("sz\xE1ma: 9\r\n"), std::string::npos);
+  EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join('\n').toStdString();
+}
+
+// ---- Control sets ----
+
+struct Transition {
+  const char* name;
+  std::vector<const char*> clicks;
+  std::string controls;
+};
+
+class MatchingControlSets : public MatchingWindowTest, public ::testing::WithParamInterface<Transition> {};
+
+TEST_P(MatchingControlSets, EachTransitionEnablesExactlyItsSet) {
+  Type("szoveg", QStringLiteral("ABABAB"));
+  Type("minta", QStringLiteral("BAB"));
+  for (const char* button : GetParam().clicks) Click(button);
+  EXPECT_EQ(ControlsOf(window), GetParam().controls);
+  for (const char* always : {"ABC", "kesleltetes", "d", "pi"}) EXPECT_TRUE(Find(always).isEnabled()) << always;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MatchingWindow, MatchingControlSets,
+    ::testing::Values(Transition{"Created", {}, kCreated},
+                      Transition{"StopBeforeAnyRun", {"stop"}, kStopped},
+                      Transition{"ResetBeforeAnyRun", {"reset"}, kIdle},
+                      Transition{"Running", {"start"}, kRunning},
+                      Transition{"Stopped", {"start", "stop"}, kStopped},
+                      Transition{"Resumed", {"start", "stop", "folytat"}, kRunning},
+                      Transition{"Stepping", {"lepesinit"}, kStepping},
+                      Transition{"SteppedOnce", {"lepesinit", "step"}, kStepping},
+                      Transition{"ResetFromStepping", {"lepesinit", "step", "reset"}, kIdle},
+                      Transition{"ResetFromStopped", {"start", "stop", "reset"}, kIdle}),
+    [](const ::testing::TestParamInfo<Transition>& row) { return std::string(row.param.name); });
+
+TEST_F(MatchingWindowTest, FolytatBeforeAnyRunRunsOnTheNextTickIntoTheIdleSet) {
+  TypeDelay(QStringLiteral("100"));
+  Click("folytat");
+  EXPECT_EQ(ControlsOf(window), kRunning);
+  EXPECT_FALSE(window.State().Paused);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ControlsOf(window) == kIdle; }, 5000));
+  EXPECT_TRUE(Lines("d").isEmpty());
+}
+
+TEST_F(MatchingWindowTest, ResetAfterAStepEmptiesTheWholeGridTheTextRowToo) {
+  Type("szoveg", QStringLiteral("ABABAB"));
+  Type("minta", QStringLiteral("BAB"));
+  Click("lepesinit");
+  Click("step");
+  Click("reset");
+  for (int col = 1; col <= 6; ++col) {
+    EXPECT_EQ(window.State().Cell(1, col).Letter, "");
+    EXPECT_EQ(Ink(1, col), kWhite) << col;
+  }
+  EXPECT_EQ(Ink(2, 2), kWhite);
+  EXPECT_EQ(Lines("d").size(), 2);
+}
+
+// ---- Failures ----
+
+TEST_F(MatchingWindowTest, BoyerMooreWithAShortAlphabetKeepsThePictureAndTheIdleSet) {
+  Type("szoveg", QStringLiteral("AABC"));
+  Type("minta", QStringLiteral("AB"));
+  Click("lepesinit");
+  for (int k = 0; k < 5; ++k) Click("step");
+  ASSERT_EQ(ControlsOf(window), kIdle);
+  const QImage before = window.Picture().copy();
+
+  ChooseAlgorithm(2);
+  Type("ABC", QStringLiteral("AB"));
+  Click("start");
+  ASSERT_EQ(platform.errors.size(), 1);
+  EXPECT_EQ(platform.errors[0], QStringLiteral("Az ABC-nek egyedinek kell lennie, a szöveg és a minta "
+                                               "csak ABC betükből állhat."));
+  EXPECT_EQ(window.Picture(), before);
+  EXPECT_EQ(ControlsOf(window), kIdle);
+  EXPECT_TRUE(Lines("d").isEmpty());
+  EXPECT_EQ(window.State().Cell(2, 1).Letter, "");
+
+  Type("ABC", QStringLiteral("ABC"));
+  Click("start");
+  EXPECT_EQ(platform.errors.size(), 1);
+  EXPECT_EQ(ControlsOf(window), kRunning);
+  EXPECT_EQ(Lines("d").first(), QStringLiteral("Boyer-Moore"));
+}
+
+TEST_F(MatchingWindowTest, DelayTextRules) {
+  QTimer& timer = Find<QTimer>("Timer1");
+  TypeDelay(QStringLiteral("3000"));
+  EXPECT_EQ(timer.interval(), 3000);
+  TypeDelay(QString());
+  EXPECT_EQ(timer.interval(), 1000);
+  TypeDelay(QStringLiteral("25x"));
+  EXPECT_EQ(timer.interval(), 1000);
+  ASSERT_EQ(platform.errors.size(), 1);
+  EXPECT_EQ(platform.errors[0], QStringLiteral("'25x' is not a valid integer value"));
+  TypeDelay(QStringLiteral("0"));
+  EXPECT_FALSE(timer.isActive());
+  TypeDelay(QStringLiteral("-5"));
+  EXPECT_FALSE(timer.isActive());
+  TypeDelay(QStringLiteral("200"));
+  EXPECT_TRUE(timer.isActive());
+  EXPECT_EQ(timer.interval(), 200);
+}
+
+// ---- Typing ----
+
+TEST_F(MatchingWindowTest, ACharacterWindows1250LacksIsRefusedTypedOrPastedAndTheUserIsTold) {
+  Type("szoveg", QStringLiteral("ŐSZ"));
+  Keys("szoveg", QStringLiteral("Ж"));
+  EXPECT_EQ(Text("szoveg"), QStringLiteral("ŐSZ"));
+  const QString note = window.statusBar()->currentMessage();
+  EXPECT_TRUE(note.contains(QStringLiteral("„Ж”"))) << note.toStdString();
+  EXPECT_TRUE(note.contains(QStringLiteral("Windows-1250"))) << note.toStdString();
+
+  Find<QLineEdit>("minta").insert(QStringLiteral("AñB"));
+  EXPECT_EQ(Text("minta"), QString());
+  EXPECT_TRUE(window.statusBar()->currentMessage().contains(QStringLiteral("„ñ”")));
+  Find<QLineEdit>("minta").insert(QStringLiteral("Ő€ű"));
+  EXPECT_EQ(Text("minta"), QStringLiteral("Ő€ű"));
+
+  Click("lepesinit");
+  EXPECT_EQ(window.State().Text, "\xD5SZ");
+  EXPECT_EQ(window.State().Pattern, "\xD5\x80\xFB");
+  EXPECT_TRUE(platform.errors.isEmpty());
+}
+
+TEST_F(MatchingWindowTest, TheLimitsCountLettersAsTheStudentSeesThem) {
+  Type("szoveg", QString(30, QChar(u'ő')));
+  EXPECT_EQ(Text("szoveg"), QString(22, QChar(u'ő')));
+  Type("minta", QStringLiteral("ÁRVÍZTŰRŐ"));
+  EXPECT_EQ(Text("minta"), QStringLiteral("ÁRVÍZTŰR"));
+  Click("lepesinit");
+  EXPECT_EQ(window.State().Text, std::string(22, '\xF5'));
+  EXPECT_EQ(window.State().Cell(1, 22).Letter, "\xF5");
+  EXPECT_EQ(window.State().Cell(1, 23).Letter, "");
+}
+
+// ---- Files and help ----
+
+TEST_F(MatchingWindowTest, PictureIsTheGridAsA600By600Bitmap) {
+  Type("szoveg", QStringLiteral("AABC"));
+  Type("minta", QStringLiteral("AB"));
+  Click("lepesinit");
+  Click("step");
+  TempFolder folder;
+  const auto file = folder / "racs.bmp";
+  platform.Answer(std::nullopt);
+  Choose("Rajzlapmentsekpknt1");
+  EXPECT_FALSE(std::filesystem::exists(file));
+  platform.Answer(file);
+  Choose("Rajzlapmentsekpknt1");
+  EXPECT_EQ(platform.filtersAsked.last(), QStringLiteral("Bitmaps (*.bmp)|*.bmp bmp"));
+  EXPECT_EQ(ReadBytes(file).substr(0, 2), "BM");
+  const QImage saved(QString::fromStdString(file.string()), "BMP");
+  ASSERT_EQ(saved.size(), QSize(600, 600));
+  EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), window.Picture());
+}
+
+TEST_F(MatchingWindowTest, HelpOpensTheMatchingPageBesideTheProgram) {
+  Choose("Sg1");
+  EXPECT_TRUE(help.isVisible());
+  EXPECT_TRUE(help.Browser().source().toLocalFile().endsWith(QStringLiteral("/sugo/minta.html")));
+}
+
+}  // namespace
+}  // namespace zendolo::ui::test_support

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "program_windows.h"
+#include "scripted_platform.h"
+
+namespace zendolo::ui::test_support {
+namespace {
+
+/// The program's windows as start-up makes them, offscreen.
+class ProgramWindowsTest : public ::testing::Test {
+ protected:
+  ProgramWindowsTest() : windows(platform.AsPlatform()) { windows.ShowMainWindow(); }
+
+  void Choose(const char* menuItem) {
+    windows.FoAblak.findChild<QAction*>(QString::fromLatin1(menuItem))->trigger();
+  }
+  template <class W = QWidget>
+  W& InMatching(const char* name) {
+    return *windows.mintaillesztok.findChild<W*>(QString::fromLatin1(name));
+  }
+  void Type(const char* edit, const QString& text) { InMatching<QLineEdit>(edit).setText(text); }
+  void Click(const char* button) { QTest::mouseClick(&InMatching<QPushButton>(button), Qt::LeftButton); }
+
+  /// Runs the event loop until the program ends or, failing that, gives up
+  /// with exit code 7; returns the loop's exit code.
+  static int RunUntilTheProgramEnds(QWidget& toClose) {
+    QTimer::singleShot(0, &toClose, [&toClose] { toClose.close(); });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    giveUp.start(500);
+    return QApplication::exec();
+  }
+
+  ScriptedPlatform platform;
+  ProgramWindows windows;
+};
+
+TEST_F(ProgramWindowsTest, StartUpMakesFourWindowsAndShowsOnlyTheMaximisedMainWindow) {
+  const QWidgetList all = QApplication::topLevelWidgets();
+  for (const QWidget* w : std::initializer_list<const QWidget*>{
+           &windows.FoAblak, &windows.Form1, &windows.Form2, &windows.mintaillesztok}) {
+    EXPECT_TRUE(all.contains(w)) << w->objectName().toStdString();
+  }
+  EXPECT_TRUE(windows.FoAblak.isVisible());
+  EXPECT_TRUE(windows.FoAblak.windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(windows.FoAblak.windowTitle(), QStringLiteral("Zendolo"));
+  EXPECT_FALSE(windows.Form1.isVisible());
+  EXPECT_FALSE(windows.Form2.isVisible());
+  EXPECT_FALSE(windows.mintaillesztok.isVisible());
+
+  const QList<QAction*> topics = windows.FoAblak.findChild<QMenu*>(QStringLiteral("Men1"))->actions();
+  ASSERT_EQ(topics.size(), 2);
+  EXPECT_EQ(topics[0]->text(), QStringLiteral("Gráf algoritmusok"));
+  EXPECT_EQ(topics[1]->text(), QStringLiteral("Mintaillesztő algoritmusok"));
+}
+
+TEST_F(ProgramWindowsTest, TheMenuShowsEachWindowOnceAndBothAtOnce) {
+  const qsizetype before = QApplication::topLevelWidgets().size();
+  Choose("Grfalgoritmusok1");
+  Choose("Grfalgoritmusok1");
+  EXPECT_TRUE(windows.Form1.isVisible());
+  EXPECT_FALSE(windows.mintaillesztok.isVisible());
+  windows.Form1.showMinimized();
+  Choose("Mintaillesztalgoritmusok1");
+  Choose("Grfalgoritmusok1");
+  EXPECT_TRUE(windows.mintaillesztok.isVisible());
+  EXPECT_TRUE(windows.Form1.isVisible());
+  EXPECT_FALSE(windows.Form1.isMinimized());
+  EXPECT_TRUE(windows.FoAblak.isVisible());
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
+}
+
+TEST_F(ProgramWindowsTest, ClosingTheMatchingWindowHidesItAndItsTimedRunGoesOn) {
+  Choose("Mintaillesztalgoritmusok1");
+  Type("szoveg", QStringLiteral("AABAAAB"));
+  Type("minta", QStringLiteral("AAAB"));
+  InMatching<QComboBox>("kesleltetes").setEditText(QStringLiteral("100"));
+  Click("start");
+  EXPECT_TRUE(windows.mintaillesztok.close());
+  EXPECT_FALSE(windows.mintaillesztok.isVisible());
+  EXPECT_FALSE(windows.mintaillesztok.State().Finished);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return windows.mintaillesztok.State().Finished; }, 20000));
+
+  Choose("Mintaillesztalgoritmusok1");
+  EXPECT_TRUE(windows.mintaillesztok.isVisible());
+  EXPECT_EQ(InMatching<QLineEdit>("szoveg").text(), QStringLiteral("AABAAAB"));
+  EXPECT_EQ(windows.mintaillesztok.State().Comparisons, 10);
+  EXPECT_TRUE(InMatching("start").isEnabled());
+}
+
+TEST_F(ProgramWindowsTest, AHalfFinishedStepRunSurvivesClosingAndShowingAgain) {
+  Choose("Mintaillesztalgoritmusok1");
+  Type("szoveg", QStringLiteral("AABC"));
+  Type("minta", QStringLiteral("AB"));
+  Click("lepesinit");
+  Click("step");
+  windows.mintaillesztok.close();
+  Choose("Mintaillesztalgoritmusok1");
+  EXPECT_EQ(windows.mintaillesztok.State().Comparisons, 1);
+  EXPECT_EQ(windows.mintaillesztok.State().Cell(2, 1).Color, 0xFF0000);
+  EXPECT_TRUE(InMatching("step").isEnabled());
+  EXPECT_FALSE(InMatching("start").isEnabled());
+  Click("step");
+  EXPECT_EQ(windows.mintaillesztok.State().Comparisons, 2);
+}
+
+TEST_F(ProgramWindowsTest, ClosingAnotherWindowLeavesTheProgramRunning) {
+  Choose("Grfalgoritmusok1");
+  EXPECT_EQ(RunUntilTheProgramEnds(windows.Form1), 7);
+  EXPECT_FALSE(windows.Form1.isVisible());
+  EXPECT_TRUE(windows.FoAblak.isVisible());
+}
+
+TEST_F(ProgramWindowsTest, ClosingTheMainWindowEndsTheProgramWhateverTheOthersShow) {
+  Choose("Grfalgoritmusok1");
+  Choose("Mintaillesztalgoritmusok1");
+  windows.Form2.show();
+  EXPECT_EQ(RunUntilTheProgramEnds(windows.FoAblak), 0);
+  EXPECT_FALSE(windows.FoAblak.isVisible());
+}
+
+}  // namespace
+}  // namespace zendolo::ui::test_support
