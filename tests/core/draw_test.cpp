@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -90,6 +91,15 @@ TEST(Rnd, RoundsHalvesToTheEvenNeighbour) {
                         Case{0.5, 0}, Case{-0.5, 0}, Case{2.4999, 2}, Case{2.5001, 3},
                         Case{-7.6, -8}, Case{2147483647.5, 2147483648LL}}) {
     EXPECT_EQ(rnd(c.v), c.expected) << c.v;
+  }
+}
+
+TEST(Rnd, RoundsAsNearbyintEitherSideOf2To51) {
+  for (const double base : {0x1p51, -0x1p51, 0x1p52, -0x1p52}) {
+    for (const double offset : {-1.5, -1.0, -0.5, 0.0, 0.5, 1.0, 1.5}) {
+      const double v = base + offset;
+      EXPECT_EQ(rnd(v), static_cast<int64_t>(std::nearbyint(v))) << v;
+    }
   }
 }
 

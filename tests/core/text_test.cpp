@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "text/convert.h"
 #include "text/cp1250.h"
 #include "text/errors.h"
 #include "text/messages.h"
 #include "text/seged.h"
+#include "text/sinks.h"
 
 namespace zendolo {
 namespace {
@@ -95,6 +101,38 @@ TEST(Cp1250, MessagesAreSingleBytesAndRoundTripThroughUtf8) {
 TEST(Errors, ContainersCarryTheirMessages) {
   EXPECT_EQ(std::string(UresSor().what()), msg::kEmptyQueue.str());
   EXPECT_EQ(std::string(UresVerem().what()), "A verem ures!");
+}
+
+TEST(Errors, ACopiedErrorKeepsEveryByteOfItsMessage) {
+  const std::string text("a\0b\x7F", 4);
+  const HIBA original(text);
+  const HIBA copy = original;
+  EXPECT_EQ(copy.Message(), text);
+  EXPECT_STREQ(copy.what(), "a");
+}
+
+/// A list box that only takes views, as a window's list may.
+class ViewOnlySink final : public LineSink {
+ public:
+  int Count() const override { return static_cast<int>(lines.size()); }
+  std::string Line(int i) const override { return lines.at(static_cast<std::size_t>(i)); }
+  void ReplaceLast(std::string_view line) override { lines.back() = line; }
+  void Append(std::string_view line) override { lines.emplace_back(line); }
+  void Clear() override { lines.clear(); }
+  std::vector<std::string> lines;
+};
+
+TEST(LineSinks, AMovedLineReachesASinkThatOnlyTakesViews) {
+  ViewOnlySink views;
+  MemoryLineSink memory;
+  for (LineSink* sink : {static_cast<LineSink*>(&views), static_cast<LineSink*>(&memory)}) {
+    std::string row = "1,#,";
+    sink->Append(std::move(row));
+    sink->Append("");
+    sink->Append(std::string_view("x"));
+  }
+  EXPECT_EQ(views.lines, (std::vector<std::string>{"1,#,", "", "x"}));
+  EXPECT_EQ(memory.Lines(), views.lines);
 }
 
 }  // namespace

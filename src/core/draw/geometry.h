@@ -7,7 +7,12 @@ namespace zendolo {
 
 /// The integer nearest to v, halves to the even neighbour: rnd(12.5) = 12,
 /// rnd(13.5) = 14, rnd(-2.5) = -2. v must be finite.
-inline int64_t rnd(double v) { return static_cast<int64_t>(std::nearbyint(v)); }
+inline int64_t rnd(double v) {
+  // Below 2^51, adding and taking away 1.5 × 2^52 (an even number) rounds as
+  // nearbyint does, without its library call on every coordinate drawn.
+  constexpr double kShift = 0x1.8p52;
+  return static_cast<int64_t>(std::fabs(v) < 0x1p51 ? (v + kShift) - kShift : std::nearbyint(v));
+}
 
 /// A coordinate computed in 64 bits, brought back to 32 bits with wrapping,
 /// so far-out values from a file stay defined.
