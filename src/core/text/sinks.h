@@ -14,8 +14,8 @@ class TextSink {
   virtual void SetText(std::string_view text) = 0;
 };
 
-/// A list of text lines (a list box): the core only appends, replaces the last
-/// line, reads and clears.
+/// A list of text lines (a list box): the core appends, replaces the last line,
+/// reads, clears and truncates.
 class LineSink {
  public:
   virtual ~LineSink() = default;
@@ -26,6 +26,8 @@ class LineSink {
   virtual void ReplaceLast(std::string_view line) = 0;
   virtual void Append(std::string_view line) = 0;
   virtual void Clear() = 0;
+  /// Keeps the first count lines; nothing when the list holds no more.
+  virtual void Truncate(int count) = 0;
 };
 
 /// A text held in memory, for tests and for models used without a window.
@@ -47,6 +49,10 @@ class MemoryLineSink final : public LineSink {
   void ReplaceLast(std::string_view line) override { lines_.back() = line; }
   void Append(std::string_view line) override { lines_.emplace_back(line); }
   void Clear() override { lines_.clear(); }
+  void Truncate(int count) override {
+    if (count < 0) count = 0;
+    if (count < Count()) lines_.resize(static_cast<std::size_t>(count));
+  }
   const std::vector<std::string>& Lines() const { return lines_; }
 
  private:
