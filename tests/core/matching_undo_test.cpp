@@ -18,8 +18,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-/// PutCell writes a cell in kCellBytes: whether it holds a letter, the letter, colour and font
-/// size, low byte first. Cells hold one letter at most.
+/// PutCell writes a cell in kCellBytes: whether it holds a letter, the letter,
+/// then colour and font size low byte first. A cell holds one letter at most.
 constexpr std::size_t kCellBytes = 10;
 
 void PutCell(char* out, const TCella& cell) {
