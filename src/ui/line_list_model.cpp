@@ -1,6 +1,8 @@
 #include "line_list_model.h"
 
 #include <QSize>
+#include <algorithm>
+#include <cstddef>
 
 #include "encoding.h"
 
@@ -35,6 +37,14 @@ void LineListModel::Clear() {
   lines_.clear();
   lines_.shrink_to_fit();
   endResetModel();
+}
+
+void LineListModel::Truncate(int count) {
+  const int keep = std::max(count, 0);
+  if (keep >= Count()) return;
+  beginRemoveRows(QModelIndex(), keep, Count() - 1);
+  lines_.resize(static_cast<std::size_t>(keep));
+  endRemoveRows();
 }
 
 }  // namespace zendolo::ui

@@ -25,6 +25,7 @@ class LineListModel final : public QAbstractListModel, public LineSink {
   void ReplaceLast(std::string_view line) override;
   void Append(std::string_view line) override;
   void Clear() override;
+  void Truncate(int count) override;
 
   /// Every row this many pixels high; 0 leaves the height to the view.
   void SetRowHeight(int pixels) { rowHeight_ = pixels; }

@@ -10,6 +10,22 @@
 
 namespace zendolo {
 
+namespace {
+
+/// Holds a flag true for its lifetime, also when a step throws.
+class FlagScope {
+ public:
+  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~FlagScope() { flag_ = false; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
 illesztes::HIBA::HIBA() : Error(msg::kAlphabetError) {}
 
 TIllesztes::TIllesztes(LineSink& results) : Results(results) { ResetGrid(); }
@@ -20,6 +36,7 @@ const TCella& TIllesztes::Cell(int32_t row, int32_t col) const {
 }
 
 void TIllesztes::ResetGrid() {
+  history_.clear();
   for (auto& row : Cells) {
     for (TCella& cell : row) cell.Init("", 0, FontSize);
   }
@@ -42,6 +59,7 @@ void TIllesztes::Start(bool stepMode, std::string_view alphabet) {
   const MatchingAlgorithm& chosen = kMatchingAlgorithms[Algorithm];
   if (chosen.NeedsAlphabet && !CheckAlphabet(alphabet)) throw illesztes::HIBA();
   Alphabet = alphabet;
+  history_.clear();
   Results.Append(chosen.Title);
   Results.Append("");
   (this->*chosen.Start)();
@@ -51,7 +69,39 @@ void TIllesztes::Start(bool stepMode, std::string_view alphabet) {
 
 void TIllesztes::Step() {
   if (Finished || Algorithm >= kMatchingAlgorithms.size()) return;
+  KeepForUndo();
+  const FlagScope keeping(keepingCells_);
   if (!(this->*kMatchingAlgorithms[Algorithm].Step)()) EndRun();
+}
+
+void TIllesztes::KeepForUndo() {
+  history_.push_back({Row, TextPos, PatternPos, Shift, Comparisons, HashComparisons, WindowHash,
+                      Finished, Results.Count(), {}});
+}
+
+void TIllesztes::KeepCell(int64_t row, int64_t col) {
+  if (!keepingCells_) return;
+  history_.back().Cells.push_back({static_cast<uint8_t>(row), static_cast<uint8_t>(col),
+                                   Cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)]});
+}
+
+void TIllesztes::StepBack() {
+  if (history_.empty()) return;
+  const StepUndo& last = history_.back();
+  for (auto cell = last.Cells.rbegin(); cell != last.Cells.rend(); ++cell) {
+    Cells[std::size_t{cell->Row} - 1][std::size_t{cell->Col} - 1] = cell->Cell;
+  }
+  Row = last.Row;
+  TextPos = last.TextPos;
+  PatternPos = last.PatternPos;
+  Shift = last.Shift;
+  Comparisons = last.Comparisons;
+  HashComparisons = last.HashComparisons;
+  WindowHash = last.WindowHash;
+  Finished = last.Finished;
+  Paused = true;
+  Results.Truncate(last.ResultCount);
+  history_.pop_back();
 }
 
 void TIllesztes::EndRun() {
@@ -81,11 +131,13 @@ void TIllesztes::PlaceCopy(int64_t shift) {
 
 void TIllesztes::PutLetter(int64_t row, int64_t col, char letter) {
   if (row < 1 || row > kGridSize || col < 1 || col > kGridSize) return;
+  KeepCell(row, col);
   Cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)].Letter.assign(1, letter);
 }
 
 void TIllesztes::PutColor(int64_t row, int64_t col, TColor color) {
   if (row < 1 || row > kGridSize || col < 1 || col > kGridSize) return;
+  KeepCell(row, col);
   Cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)].Color = color;
 }
 

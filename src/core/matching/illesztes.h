@@ -107,7 +107,8 @@ class TIllesztes {
   std::string Pattern;
   /// The alphabet of the last Start; Boyer-Moore lists its letters' last occurrences.
   std::string Alphabet;
-  /// The window's result list; the state only appends to it and clears it.
+  /// The window's result list; the state appends to it, clears it, and a step
+  /// back truncates it.
   LineSink& Results;
 
   /// Cell in row and column 1..kGridSize; other indices raise std::out_of_range.
@@ -115,7 +116,7 @@ class TIllesztes {
   /// The matrix row of the current copy of the pattern.
   int64_t PatternRow() const { return int64_t{Row} + 1; }
 
-  /// Every cell gets an empty letter, colour 0 and FontSize.
+  /// Every cell gets an empty letter, colour 0 and FontSize; no step is kept to undo.
   void ResetGrid();
   /// Resets the matrix, takes the text and the pattern, writes the text into
   /// row 1, sets Row to 1, both counters to 0 and clears Results. Algorithm,
@@ -128,8 +129,18 @@ class TIllesztes {
   /// table sets nothing up. Call Load first.
   void Start(bool stepMode, std::string_view alphabet);
   /// One comparison of the chosen algorithm, or the end of the run (Finished
-  /// and Paused true, the count line appended). Nothing once Finished.
+  /// and Paused true, the count line appended), kept for StepBack. Nothing once
+  /// Finished, and then nothing is kept either.
   void Step();
+  /// A step of the current run is kept to undo: Start, Load and ResetGrid forget
+  /// them all.
+  bool CanStepBack() const { return !history_.empty(); }
+  /// Undoes the last kept step, the ending one too: the indices, counters, Row,
+  /// Finished and every cell it wrote return to their values before it, and
+  /// Results is truncated to the lines it held then. Paused becomes true, as a
+  /// step back leaves the run paused whatever its timer did. Nothing when
+  /// CanStepBack is false.
+  void StepBack();
 
   // The rows of kMatchingAlgorithms. Each start writes the pattern into row 2
   // and fills the algorithm's tables; each step makes one comparison and
@@ -173,6 +184,46 @@ class TIllesztes {
   static bool AllInAlphabet(std::string_view alphabet, std::string_view s);
 
  private:
+  /// A cell as it was before a step wrote it.
+  struct FormerCell {
+    uint8_t Row = 0;
+    uint8_t Col = 0;
+    TCella Cell;
+  };
+  /// What one step changed, enough to undo it. No step changes the tables, the
+  /// pattern's hash, LeadingWeight or the texts, so they are not kept.
+  struct StepUndo {
+    int32_t Row = 0;
+    int32_t TextPos = 0;
+    int32_t PatternPos = 0;
+    int32_t Shift = 0;
+    int32_t Comparisons = 0;
+    int32_t HashComparisons = 0;
+    int32_t WindowHash = 0;
+    bool Finished = false;
+    int ResultCount = 0;
+    /// In the order written; put back in reverse, so a cell written twice gets
+    /// its value from before the step.
+    std::vector<FormerCell> Cells;
+  };
+
+  /// Saves the fields a step may change, before it runs.
+  void KeepForUndo();
+  /// Keeps the cell's value before the running step first writes it.
+  void KeepCell(int64_t row, int64_t col);
+
+  /// The steps of the current run, oldest first. Within the window's limits
+  /// (text 22, pattern 8) a run takes at most 136 steps (15 alignments of at
+  /// most 8 letter comparisons and a hash comparison each, and the ending step),
+  /// and a step keeps at most 16 former cells of 48 bytes (a Rabin-Karp hash
+  /// mismatch colours its copy and writes the next) beside 64 bytes of fields:
+  /// under 113 KB, 226 KB with the vectors' spare capacity, where a copy of the
+  /// 900-cell matrix per step would take 4.9 MB. Longer inputs keep at most 60
+  /// former cells a step, as the matrix clips every copy at column 30.
+  std::vector<StepUndo> history_;
+  /// A step is running: PutLetter and PutColor keep the cells they overwrite.
+  bool keepingCells_ = false;
+
   int64_t TextLength() const { return static_cast<int64_t>(Text.size()); }
   int64_t PatternLength() const { return static_cast<int64_t>(Pattern.size()); }
   /// Counts a comparison of text character textPos with pattern character

@@ -14,8 +14,8 @@ class TextSink {
   virtual void SetText(std::string_view text) = 0;
 };
 
-/// A list of text lines (a list box): the core only appends, replaces the last
-/// line, reads and clears.
+/// A list of text lines (a list box): the core appends, replaces the last line,
+/// reads, clears and truncates.
 class LineSink {
  public:
   virtual ~LineSink() = default;
@@ -30,6 +30,8 @@ class LineSink {
   /// A literal would fit both of the above equally well.
   void Append(const char* line) { Append(std::string_view(line)); }
   virtual void Clear() = 0;
+  /// Keeps the first count lines; nothing when the list holds no more.
+  virtual void Truncate(int count) = 0;
 };
 
 /// A text held in memory, for tests and for models used without a window.
@@ -53,6 +55,10 @@ class MemoryLineSink final : public LineSink {
   void Append(std::string_view line) override { lines_.emplace_back(line); }
   void Append(std::string&& line) override { lines_.push_back(std::move(line)); }
   void Clear() override { lines_.clear(); }
+  void Truncate(int count) override {
+    if (count < 0) count = 0;
+    if (count < Count()) lines_.resize(static_cast<std::size_t>(count));
+  }
   const std::vector<std::string>& Lines() const { return lines_; }
 
  private:
