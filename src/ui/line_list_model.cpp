@@ -31,6 +31,12 @@ void LineListModel::Append(std::string_view line) {
   endInsertRows();
 }
 
+void LineListModel::Append(std::string&& line) {
+  beginInsertRows(QModelIndex(), Count(), Count());
+  lines_.push_back(std::move(line));
+  endInsertRows();
+}
+
 void LineListModel::Clear() {
   if (lines_.empty()) return;
   beginResetModel();

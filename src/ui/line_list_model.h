@@ -23,7 +23,9 @@ class LineListModel final : public QAbstractListModel, public LineSink {
   int Count() const override { return static_cast<int>(lines_.size()); }
   std::string Line(int i) const override { return lines_.at(static_cast<std::size_t>(i)); }
   void ReplaceLast(std::string_view line) override;
+  using LineSink::Append;
   void Append(std::string_view line) override;
+  void Append(std::string&& line) override;
   void Clear() override;
   void Truncate(int count) override;
 

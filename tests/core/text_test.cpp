@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -119,6 +120,7 @@ class ViewOnlySink final : public LineSink {
   void ReplaceLast(std::string_view line) override { lines.back() = line; }
   void Append(std::string_view line) override { lines.emplace_back(line); }
   void Clear() override { lines.clear(); }
+  void Truncate(int count) override { lines.resize(std::min(lines.size(), static_cast<std::size_t>(count))); }
   std::vector<std::string> lines;
 };
 
