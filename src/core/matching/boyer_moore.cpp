@@ -32,11 +32,12 @@ constexpr auto kMoreThan = cp1250::Text(u8" többet lép, mint ");
 constexpr auto kBothEqual = cp1250::Text(u8"A két tábla ugyanannyit lép: ");
 constexpr auto kAnd = cp1250::Text(u8" és ");
 constexpr auto kNewShift = cp1250::Text(u8", így az új eltolás ");
+constexpr auto kGoodSuffixOf = cp1250::Text(u8"jó[");
 constexpr auto kLastOf = cp1250::Text(u8" - utolsó[");
 
 /// "jó[j] = shift".
 std::string GoodSuffixTerm(int64_t j, int64_t shift) {
-  return cp1250::Text(u8"jó[").str() + IntToStr(j) + "] = " + IntToStr(shift);
+  return kGoodSuffixOf.str() + IntToStr(j) + "] = " + IntToStr(shift);
 }
 
 /// "j - utolsó[letter] = shift".
@@ -112,7 +113,8 @@ std::optional<TIllesztes::ShiftForecast> TIllesztes::BoyerMooreForecast() const 
   const int64_t goodSuffixShift = BoyerMooreGoodSuffixShift();
   const int64_t lastOccurrenceShift = BoyerMooreLastOccurrenceShift();
   const std::string goodSuffix = GoodSuffixTerm(PatternPos, goodSuffixShift);
-  const std::string lastOccurrence = LastOccurrenceTerm(PatternPos, BoyerMooreTextLetter(), lastOccurrenceShift);
+  const std::string lastOccurrence =
+      LastOccurrenceTerm(PatternPos, BoyerMooreTextLetter(), lastOccurrenceShift);
   std::string reason;
   if (goodSuffixShift > lastOccurrenceShift) {
     reason = kGoodSuffixDecides.str() + goodSuffix + kMoreThan.str() + lastOccurrence;
