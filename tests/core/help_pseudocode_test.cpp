@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "files/safe_file.h"
+#include "matching/illesztes.h"
+#include "text/cp1250.h"
+
+namespace zendolo {
+namespace {
+
+/// The lines of a help page's pseudocode block, as the reader sees them.
+std::vector<std::string> PagePseudocode(const std::string& page) {
+  const std::string html = ReadFileBytes(std::string(ZENDOLO_HELP_DIR) + "/" + page);
+  const std::string open = "<pre class=\"pszeudokod\">";
+  const std::size_t from = html.find(open);
+  if (from == std::string::npos) return {};
+  const std::size_t to = html.find("</pre>", from);
+  std::string text = html.substr(from + open.size(), to - from - open.size());
+  for (const auto& [entity, character] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}}) {
+    for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1)) {
+      text.replace(at, std::string(entity).size(), character);
+    }
+  }
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::vector<std::string> AsUtf8(const std::vector<std::string>& lines) {
+  std::vector<std::string> utf8;
+  for (const std::string& line : lines) utf8.push_back(cp1250::ToUtf8(line));
+  return utf8;
+}
+
+TEST(HelpPages, EachMatchingPageShowsItsAlgorithmsPseudocodeWordForWord) {
+  const char* const pages[] = {"minta_bf.html", "minta_kmp.html", "minta_bm.html", "minta_qs.html",
+                               "minta_rk.html"};
+  for (uint8_t algorithm = 0; algorithm < 5; ++algorithm) {
+    EXPECT_EQ(PagePseudocode(pages[algorithm]), AsUtf8(illesztes::PseudocodeLines(algorithm)))
+        << pages[algorithm];
+  }
+}
+
+}  // namespace
+}  // namespace zendolo
