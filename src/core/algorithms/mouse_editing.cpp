@@ -10,9 +10,9 @@ namespace zendolo {
 void TGraf::MouseDown(MouseButton button, int32_t x, int32_t y) {
   TCsucs* const v = VertexAt({x, y});
   switch (Sheet.Mode) {
-    case 1: VertexMouseDown(button, v, x, y); break;
-    case 2: SelectedVertex = v; break;
-    case 3:
+    case kVertexEditing: VertexMouseDown(button, v, x, y); break;
+    case kEdgeEditing: SelectedVertex = v; break;
+    case kStartVertexChoice:
       if (v) {
         SetStartVertex(v);
         Redraw();
@@ -23,15 +23,15 @@ void TGraf::MouseDown(MouseButton button, int32_t x, int32_t y) {
 }
 
 void TGraf::MouseUp(MouseButton button, int32_t x, int32_t y) {
-  if (Sheet.Mode == 1) {
+  if (Sheet.Mode == kVertexEditing) {
     Sheet.Dragging = false;
-  } else if (Sheet.Mode == 2) {
+  } else if (Sheet.Mode == kEdgeEditing) {
     EdgeMouseUp(button, VertexAt({x, y}));
   }
 }
 
 void TGraf::MouseMove(int32_t x, int32_t y) {
-  if (!Sheet.Dragging || Sheet.Mode != 1 || !SelectedVertex) return;
+  if (!Sheet.Dragging || Sheet.Mode != kVertexEditing || !SelectedVertex) return;
   const TPoint q = Clamped(x, y);
   if (IsNearOtherVertex(q, SelectedVertex)) return;
   SelectedVertex->Circle.X = q.x;
@@ -40,7 +40,7 @@ void TGraf::MouseMove(int32_t x, int32_t y) {
 }
 
 void TGraf::EditModeChanged(int index) {
-  if (index >= 0 && index <= 3) Sheet.Mode = static_cast<uint8_t>(index);
+  if (index >= kNoOperation && index <= kStartVertexChoice) Sheet.Mode = static_cast<uint8_t>(index);
 }
 
 void TGraf::EdgeTypeChanged(int index) {
