@@ -64,6 +64,7 @@ bool TGraf::TickWriteOrder() {
   if (pi.Count() == 0) {
     pi.Append(line);
   } else {
+    KeepLastPiLine();
     pi.ReplaceLast(pi.Line(pi.Count() - 1) + line);
   }
   return true;
@@ -94,6 +95,7 @@ void TGraf::TickFirstPass() {
   }
   if (PushWhiteRoot()) return;
   AppendLines(Controls.PiList(), {msg::kSecondPass1, msg::kSecondPass2, msg::kSecondPass3, ""});
+  KeepGraph();
   Transpose();
   DfsInit();
   Phase = kSecondPass;

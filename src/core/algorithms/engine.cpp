@@ -30,6 +30,7 @@ void TGraf::NewGraph(bool undirected, bool unweighted) {
 }
 
 void TGraf::ReleaseGraph() {
+  ForgetSteps();
   SelectedVertex = nullptr;
   Sheet.Dragging = false;
   Clear();
@@ -39,6 +40,7 @@ void TGraf::ReleaseGraph() {
 }
 
 void TGraf::ClearResults() {
+  ForgetSteps();
   Controls.DList().Clear();
   Controls.PiList().Clear();
   Queue.Clear();
@@ -60,10 +62,25 @@ void TGraf::StartAlgorithm(bool stepByStep) {
 }
 
 void TGraf::StepAlgorithm() {
-  const GraphAlgorithm* const algorithm = AlgorithmOfCode(AlgorithmCode);
-  if (!Finished && !(algorithm && (this->*algorithm->tick)())) {
-    Finished = true;
-    Paused = true;
+  if (!Finished) {
+    const GraphAlgorithm* const algorithm = AlgorithmOfCode(AlgorithmCode);
+    BeginStep();
+    keepingStep_ = true;
+    bool going = false;
+    try {
+      going = algorithm && (this->*algorithm->tick)();
+    } catch (...) {
+      // Half a step cannot be taken back, nor can the steps before it.
+      keepingStep_ = false;
+      ForgetSteps();
+      throw;
+    }
+    keepingStep_ = false;
+    EndStep();
+    if (!going) {
+      Finished = true;
+      Paused = true;
+    }
   }
   Redraw();
   if (Finished) Controls.SetIdleControls();

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "algorithms/graph_controls.h"
+#include "algorithms/step_history.h"
 #include "draw/mouse_button.h"
 #include "draw/rajz.h"
 #include "graph/containers.h"
@@ -79,8 +81,22 @@ struct TGraf : TGrafAlap {
   /// Saves Backup, prepares the selected algorithm (its row of kGraphAlgorithms)
   /// and writes its headings; a code without a row prepares nothing.
   void StartAlgorithm(bool stepByStep);
-  /// One step of the running algorithm (or its ending), then a redraw.
+  /// One step of the running algorithm (or its ending), kept for StepBack,
+  /// then a redraw. Once Finished it only redraws, and keeps nothing.
   void StepAlgorithm();
+  /// A step of the current run is kept to undo. StartAlgorithm, ClearResults,
+  /// NewGraph, ReleaseGraph and every mouse edit that changes the graph forget them all.
+  bool CanStepBack() const { return !history_.empty(); }
+  /// Undoes the last kept step, the ending one too: vertex and arc styles,
+  /// widths, D, Pi, both numbers, NextArc, the Floyd cells, the run's flags
+  /// and counters, the pair sets, the queue, both stacks and their displays
+  /// return to their values before it, `d` and `pi` are truncated to the lines
+  /// they held then, and the graph is redrawn. Paused becomes true, as a step
+  /// back leaves the run paused whatever its timer did. Nothing when
+  /// CanStepBack is false.
+  void StepBack();
+  /// Bytes the kept steps take, their vectors' spare capacity included.
+  std::size_t HistoryBytes() const;
   /// Draws the graph on Sheet and shows NextLabel.
   void Redraw();
   /// "Fa kirajzolása": the Pi tree in blue, width 4, every other arc black.
@@ -205,7 +221,37 @@ struct TGraf : TGrafAlap {
   void TickFirstPass();
   void TickSecondPass();
 
+  // Step history.
+  /// Saves the flags, counters, line counts and run values before a step.
+  void BeginStep();
+  /// Keeps the differences the step made to the run values and containers.
+  void EndStep();
+  void ReadRunValues(std::vector<step_history::VertexValues>& vertices, std::vector<step_history::ArcLook>& arcs) const;
+  std::vector<TCsucs*> VertexList() const;
+  void RestoreRunValues(const step_history::StepUndo& undo);
+  void RestoreContainers(const step_history::StepUndo& undo);
+  void RestoreFloydCells(const step_history::StepUndo& undo);
+  void RestoreGraph(const step_history::FormerGraph& former);
+  /// Hooks for the changes a diff of run values does not see; each keeps what
+  /// the running step is about to overwrite, and does nothing outside a step.
+  void KeepFloydCell(int32_t i, int32_t j);
+  void KeepFloydRows();
+  void KeepGraph();
+  void KeepLastPiLine();
+  void ForgetSteps();
+
   GraphControls& Controls;
+  /// The steps of the current run, oldest first.
+  std::vector<step_history::StepUndo> history_;
+  /// A step is running: the hooks keep what it overwrites.
+  bool keepingStep_ = false;
+  // Run values and containers before the running step.
+  std::vector<step_history::VertexValues> vertexScratch_;
+  std::vector<step_history::ArcLook> arcScratch_;
+  std::vector<TCsucs*> queueScratch_;
+  std::string queueTextScratch_;
+  std::vector<TCsucs*> stackScratch_;
+  std::vector<TCsucs*> stack2Scratch_;
 };
 
 /// One algorithm of the graph window: its code, its item in `algvalaszt`,

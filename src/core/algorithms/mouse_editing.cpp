@@ -15,6 +15,7 @@ void TGraf::MouseDown(MouseButton button, int32_t x, int32_t y) {
     case kStartVertexChoice:
       if (v) {
         SetStartVertex(v);
+        ForgetSteps();
         Redraw();
       }
       break;
@@ -36,6 +37,7 @@ void TGraf::MouseMove(int32_t x, int32_t y) {
   if (IsNearOtherVertex(q, SelectedVertex)) return;
   SelectedVertex->Circle.X = q.x;
   SelectedVertex->Circle.Y = q.y;
+  ForgetSteps();
   Redraw();
 }
 
@@ -72,6 +74,7 @@ void TGraf::VertexMouseDown(MouseButton button, TCsucs* v, int32_t x, int32_t y)
     const TPoint q = Clamped(x, y);
     if (IsNearVertex(q)) return;
     AddVertex(IntToStr(NextLabel), q.x, q.y);
+    ForgetSteps();
     NextLabel = Wrap32(int64_t{NextLabel} + 1);
     Redraw();
   }
@@ -86,6 +89,7 @@ void TGraf::EdgeMouseUp(MouseButton button, TCsucs* v) {
   } else {
     DeleteEdge(SelectedVertex, v);
   }
+  ForgetSteps();
   Redraw();
 }
 
@@ -97,6 +101,7 @@ void TGraf::RemoveVertex(TCsucs* v) {
   }
   if (SelectedVertex == v) SelectedVertex = nullptr;
   DeleteVertex(v);
+  ForgetSteps();
 }
 
 void TGraf::SetNextLabel(int32_t label) {

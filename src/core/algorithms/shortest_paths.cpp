@@ -218,6 +218,7 @@ bool TGraf::TickFloyd() {
   const int32_t n = VertexCount();
   if (n < FloydK) {
     SetAllVertexStyles(WhiteStyle);
+    KeepFloydRows();
     ClearFloydRows();
     return false;
   }
@@ -228,6 +229,7 @@ bool TGraf::TickFloyd() {
     FloydJ = 1;
     FloydI = Succ(FloydI);
   } else {
+    KeepFloydCell(FloydI, FloydJ);
     FloydStep(FloydK, FloydI, FloydJ);
     LineSink& d = Controls.DList();
     LineSink& pi = Controls.PiList();
