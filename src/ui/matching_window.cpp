@@ -164,7 +164,7 @@ void Tmintaillesztok::BuildMenu() {
   AddAction(*save, "Tesztadatokmense1", QStringLiteral("&Eredmények metése fájlba"),
             [this] { Tesztadatokmense1Click(); });
   AddAction(*menu, "Sg1", QStringLiteral("&Súgó"), [this] { Sg1Click(); })
-      .setShortcuts(QKeySequence::HelpContents);
+      .setShortcut(Qt::Key_F1);
 }
 
 void Tmintaillesztok::Connect() {
