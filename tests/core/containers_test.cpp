@@ -311,6 +311,11 @@ TEST_F(PairSet, IndexedAndWalkedSetsAgreeWithAModelOverRandomOperations) {
           model.clear();
           walked.Clear();
           indexed.Clear();
+        } else if (random() % 4 == 0) {
+          const std::size_t keep = random() % (model.size() + 2);
+          model.resize(std::min(keep, model.size()));
+          walked.Truncate(keep);
+          indexed.Truncate(keep);
         }
     }
     for (const TParLista* set : {&walked, &indexed}) {
@@ -320,6 +325,7 @@ TEST_F(PairSet, IndexedAndWalkedSetsAgreeWithAModelOverRandomOperations) {
       }
       for (const TPar& p : model) expected.emplace_back(p.A, p.B, p.Value);
       ASSERT_EQ(members, expected) << "step " << step;
+      ASSERT_EQ(set->Count(), model.size()) << "step " << step;
       for (const TCsucs* c : ends) {
         for (const TCsucs* d : ends) {
           const bool inModel = std::any_of(model.begin(), model.end(),

@@ -3,6 +3,7 @@
 
 #include "algorithms/component_colours.h"
 #include "algorithms/graf.h"
+#include "text/errors.h"
 #include "text/messages.h"
 
 namespace zendolo {
@@ -32,7 +33,15 @@ void TGraf::ColourComponents() {
   }
 }
 
-bool TGraf::TickTopologicalOrder() { return Phase == 0 ? TickAcyclicPass() : TickWriteOrder(); }
+void TGraf::StartTopologicalOrder() {
+  if (Undirected) throw HIBA(msg::kDagNeedsDirected);
+  DfsInit();
+  Phase = kAcyclicPass;
+  AppendLines(Controls.PiList(), {msg::kFirstPass1, msg::kFirstPass2, msg::kFirstPass3, msg::kFirstPass4, "",
+                                  msg::kDagCheck1, msg::kDagCheck2, msg::kDagCheck3});
+}
+
+bool TGraf::TickTopologicalOrder() { return Phase == kAcyclicPass ? TickAcyclicPass() : TickWriteOrder(); }
 
 bool TGraf::TickAcyclicPass() {
   LineSink& pi = Controls.PiList();
@@ -43,7 +52,7 @@ bool TGraf::TickAcyclicPass() {
   }
   if (PushWhiteRoot()) return true;
   AppendLines(pi, {msg::kDag, "", msg::kOrder, msg::kOrderFromStack2, ""});
-  Phase = 1;
+  Phase = kWriteOrder;
   return true;
 }
 
@@ -55,15 +64,22 @@ bool TGraf::TickWriteOrder() {
   if (pi.Count() == 0) {
     pi.Append(line);
   } else {
+    KeepLastPiLine();
     pi.ReplaceLast(pi.Line(pi.Count() - 1) + line);
   }
   return true;
 }
 
+void TGraf::StartStrongComponents() {
+  DfsInit();
+  Phase = kFirstPass;
+  AppendLines(Controls.PiList(), {msg::kFirstPass1, msg::kFirstPass2, msg::kFirstPass3, msg::kFirstPass4, ""});
+}
+
 bool TGraf::TickStrongComponents() {
   switch (Phase) {
-    case 2: TickFirstPass(); return true;
-    case 3: TickSecondPass(); return true;
+    case kFirstPass: TickFirstPass(); return true;
+    case kSecondPass: TickSecondPass(); return true;
     default:
       AppendLines(Controls.PiList(), {msg::kColouring1, msg::kColouring2, msg::kColouring3,
                                       msg::kColouring4, msg::kColouring5});
@@ -79,9 +95,10 @@ void TGraf::TickFirstPass() {
   }
   if (PushWhiteRoot()) return;
   AppendLines(Controls.PiList(), {msg::kSecondPass1, msg::kSecondPass2, msg::kSecondPass3, ""});
+  KeepGraph();
   Transpose();
   DfsInit();
-  Phase = 3;
+  Phase = kSecondPass;
 }
 
 void TGraf::TickSecondPass() {
@@ -90,7 +107,7 @@ void TGraf::TickSecondPass() {
     return;
   }
   if (Stack2.IsEmpty()) {
-    Phase = 4;
+    Phase = kColouring;
     return;
   }
   TCsucs* const v = FindVertex(Stack2.TopLabel());

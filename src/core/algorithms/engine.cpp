@@ -7,8 +7,8 @@
 namespace zendolo {
 
 uint8_t AlgorithmCodeForItem(int itemIndex, uint8_t current) {
-  if (itemIndex < 0 || itemIndex >= static_cast<int>(kAlgorithmCodeOfItem.size())) return current;
-  return kAlgorithmCodeOfItem[static_cast<std::size_t>(itemIndex)];
+  if (itemIndex < 0 || itemIndex >= static_cast<int>(kGraphAlgorithms.size())) return current;
+  return kGraphAlgorithms[static_cast<std::size_t>(itemIndex)].code;
 }
 
 void TGraf::NewGraph(bool undirected, bool unweighted) {
@@ -30,6 +30,7 @@ void TGraf::NewGraph(bool undirected, bool unweighted) {
 }
 
 void TGraf::ReleaseGraph() {
+  ForgetSteps();
   SelectedVertex = nullptr;
   Sheet.Dragging = false;
   Clear();
@@ -39,6 +40,7 @@ void TGraf::ReleaseGraph() {
 }
 
 void TGraf::ClearResults() {
+  ForgetSteps();
   Controls.DList().Clear();
   Controls.PiList().Clear();
   Queue.Clear();
@@ -51,58 +53,34 @@ void TGraf::StartAlgorithm(bool stepByStep) {
   Backup.Clear();
   Backup.Init(Undirected, Unweighted);
   Backup.CopyFrom(*this);
-  LineSink& pi = Controls.PiList();
-  Controls.SetTreeButtonEnabled(AlgorithmCode != kFloyd && AlgorithmCode != kKruskal);
-  switch (AlgorithmCode) {
-    case kBfs: BfsInit(); WriteHeadings(true); break;
-    case kDfs: DfsInit(); WriteHeadings(false); break;
-    case kDijkstra: DijkstraInit(); WriteHeadings(true); break;
-    case kBellmanFord: BellmanFordInit(); WriteHeadings(true); break;
-    case kFloyd: {
-      FloydInit();
-      FloydK = FloydI = FloydJ = 1;
-      LineSink& d = Controls.DList();
-      d.Append(msg::kDMatrixHeading);
-      d.Append(LabelRow());
-      d.Append("");
-      pi.Append(msg::kPiMatrixHeading);
-      pi.Append(LabelRow());
-      pi.Append("");
-      break;
-    }
-    case kPrim: PrimInit(); WriteHeadings(true); break;
-    case kKruskal: KruskalInit(); WriteHeadings(false); break;
-    case kTopologicalOrder:
-      if (Undirected) throw HIBA(msg::kDagNeedsDirected);
-      DfsInit();
-      Phase = 0;
-      for (std::string_view line : {msg::kFirstPass1.view(), msg::kFirstPass2.view(),
-                                    msg::kFirstPass3.view(), msg::kFirstPass4.view(),
-                                    std::string_view(), msg::kDagCheck1.view(),
-                                    msg::kDagCheck2.view(), msg::kDagCheck3.view()}) {
-        pi.Append(line);
-      }
-      break;
-    case kStrongComponents:
-      DfsInit();
-      Phase = 2;
-      for (std::string_view line : {msg::kFirstPass1.view(), msg::kFirstPass2.view(),
-                                    msg::kFirstPass3.view(), msg::kFirstPass4.view(),
-                                    std::string_view()}) {
-        pi.Append(line);
-      }
-      break;
-    default: break;
-  }
+  const GraphAlgorithm* const algorithm = AlgorithmOfCode(AlgorithmCode);
+  Controls.SetTreeButtonEnabled(!algorithm || algorithm->treeButton);
+  if (algorithm) (this->*algorithm->start)();
   Finished = false;
   Paused = stepByStep;
   Redraw();
 }
 
 void TGraf::StepAlgorithm() {
-  if (!Finished && !Tick()) {
-    Finished = true;
-    Paused = true;
+  if (!Finished) {
+    const GraphAlgorithm* const algorithm = AlgorithmOfCode(AlgorithmCode);
+    BeginStep();
+    keepingStep_ = true;
+    bool going = false;
+    try {
+      going = algorithm && (this->*algorithm->tick)();
+    } catch (...) {
+      // Half a step cannot be taken back, nor can the steps before it.
+      keepingStep_ = false;
+      ForgetSteps();
+      throw;
+    }
+    keepingStep_ = false;
+    EndStep();
+    if (!going) {
+      Finished = true;
+      Paused = true;
+    }
   }
   Redraw();
   if (Finished) Controls.SetIdleControls();
@@ -154,72 +132,6 @@ void TGraf::WriteHeadings(bool withD) {
 void TGraf::AppendRows() {
   Controls.DList().Append(DRow());
   Controls.PiList().Append(PiRow());
-}
-
-bool TGraf::Tick() {
-  switch (AlgorithmCode) {
-    case kBfs: return TickBfs();
-    case kDfs: return TickDfs();
-    case kDijkstra: return TickDijkstra();
-    case kBellmanFord: return TickBellmanFord();
-    case kFloyd: return TickFloyd();
-    case kPrim: return TickPrim();
-    case kKruskal: return TickKruskal();
-    case kTopologicalOrder: return TickTopologicalOrder();
-    case kStrongComponents: return TickStrongComponents();
-    default: return false;
-  }
-}
-
-bool TGraf::TickBfs() {
-  if (Queue.IsEmpty()) return false;
-  BfsStep(Queue.Dequeue());
-  AppendRows();
-  return true;
-}
-
-bool TGraf::TickDfs() {
-  if (!Stack.IsEmpty()) {
-    DfsStep(Stack.Top());
-    Controls.PiList().Append(PiRow());
-    return true;
-  }
-  return PushWhiteRoot();
-}
-
-bool TGraf::TickDijkstra() {
-  TCsucs* const u = MinDVertex(WhiteStyle);
-  if (!u) return false;
-  DijkstraStep(u);
-  AppendRows();
-  return true;
-}
-
-bool TGraf::TickBellmanFord() {
-  if (Pass >= VertexCount()) {
-    SetAllVertexStyles(WhiteStyle);
-    return false;
-  }
-  BellmanFordPass();
-  AppendRows();
-  return true;
-}
-
-bool TGraf::TickPrim() {
-  TCsucs* const u = MinDVertex(GreyStyle);
-  if (!u) return false;
-  PrimStep(u);
-  AppendRows();
-  return true;
-}
-
-bool TGraf::TickKruskal() {
-  TCsucs* source = nullptr;
-  TEl* const arc = CheapestArc(&source);
-  if (!arc) return false;
-  KruskalStep(source, arc->Target);
-  Controls.PiList().Append(PiRow());
-  return true;
 }
 
 }  // namespace zendolo

@@ -4,12 +4,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "algorithms/graph_controls.h"
+#include "algorithms/step_history.h"
 #include "draw/mouse_button.h"
 #include "draw/rajz.h"
 #include "graph/containers.h"
 #include "graph/grafalap.h"
+#include "text/messages.h"
 
 namespace zendolo {
 
@@ -26,12 +30,21 @@ enum AlgorithmCodes : uint8_t {
   kStrongComponents = 8,
 };
 
-/// The code of each `algvalaszt` item, by item index.
-inline constexpr std::array<uint8_t, 9> kAlgorithmCodeOfItem{
-    kBfs, kDijkstra, kBellmanFord, kFloyd, kPrim, kKruskal, kDfs, kTopologicalOrder,
-    kStrongComponents};
+/// Phases of the two-pass depth-first algorithms, codes 7 and 8.
+enum DepthFirstPhase : uint8_t {
+  /// Topological order: the depth-first search that checks for a back arc.
+  kAcyclicPass = 0,
+  /// Topological order: writing the order from Stack2.
+  kWriteOrder = 1,
+  /// Strong components: the depth-first search that fills Stack2.
+  kFirstPass = 2,
+  /// Strong components: the search of the transposed graph from Stack2's vertices.
+  kSecondPass = 3,
+  /// Strong components: the next step colours the components and ends the run.
+  kColouring = 4,
+};
 
-/// The code for an `algvalaszt` item index; an index outside 0..8 keeps `current`.
+/// The code for an `algvalaszt` item index; an index outside the items keeps `current`.
 uint8_t AlgorithmCodeForItem(int itemIndex, uint8_t current);
 
 /// The graph window's graph: the graph layer with a backup, the drawing sheet,
@@ -47,8 +60,8 @@ struct TGraf : TGrafAlap {
   TSor Queue;
   TVerem Stack;
   TVerem Stack2;
-  /// Phase of the two-pass depth-first algorithms.
-  uint8_t Phase = 0;
+  /// A DepthFirstPhase of the two-pass depth-first algorithms.
+  uint8_t Phase = kAcyclicPass;
   TextSink* NextLabelEdit = nullptr;
   int32_t FloydK = 0;
   int32_t FloydI = 0;
@@ -65,10 +78,25 @@ struct TGraf : TGrafAlap {
   void ReleaseGraph();
   /// Empties `d`, `pi` and the three containers.
   void ClearResults();
-  /// Saves Backup, prepares the selected algorithm and writes its headings.
+  /// Saves Backup, prepares the selected algorithm (its row of kGraphAlgorithms)
+  /// and writes its headings; a code without a row prepares nothing.
   void StartAlgorithm(bool stepByStep);
-  /// One step of the running algorithm (or its ending), then a redraw.
+  /// One step of the running algorithm (or its ending), kept for StepBack,
+  /// then a redraw. Once Finished it only redraws, and keeps nothing.
   void StepAlgorithm();
+  /// A step of the current run is kept to undo. StartAlgorithm, ClearResults,
+  /// NewGraph, ReleaseGraph and every mouse edit that changes the graph forget them all.
+  bool CanStepBack() const { return !history_.empty(); }
+  /// Undoes the last kept step, the ending one too: vertex and arc styles,
+  /// widths, D, Pi, both numbers, NextArc, the Floyd cells, the run's flags
+  /// and counters, the pair sets, the queue, both stacks and their displays
+  /// return to their values before it, `d` and `pi` are truncated to the lines
+  /// they held then, and the graph is redrawn. Paused becomes true, as a step
+  /// back leaves the run paused whatever its timer did. Nothing when
+  /// CanStepBack is false.
+  void StepBack();
+  /// Bytes the kept steps take, their vectors' spare capacity included.
+  std::size_t HistoryBytes() const;
   /// Draws the graph on Sheet and shows NextLabel.
   void Redraw();
   /// "Fa kirajzolása": the Pi tree in blue, width 4, every other arc black.
@@ -138,25 +166,36 @@ struct TGraf : TGrafAlap {
   bool DfsStepOrdered(TCsucs* u);
   void ColourComponents();
 
- private:
-  // One tick of each code: a step with its rows, or the ending action with
-  // false as the result.
+  // The rows of kGraphAlgorithms. Each start initialises its algorithm and
+  // writes the headings and first rows; each tick makes one step with its rows,
+  // or performs the ending action and returns false. Call them through
+  // StartAlgorithm and StepAlgorithm.
+  void StartBfs();
   bool TickBfs();
+  void StartDfs();
   bool TickDfs();
+  void StartDijkstra();
   bool TickDijkstra();
+  void StartBellmanFord();
   bool TickBellmanFord();
+  void StartFloyd();
   bool TickFloyd();
+  void StartPrim();
   bool TickPrim();
+  void StartKruskal();
   bool TickKruskal();
+  /// Raises HIBA on an undirected graph.
+  void StartTopologicalOrder();
   bool TickTopologicalOrder();
+  void StartStrongComponents();
   bool TickStrongComponents();
 
+ private:
   /// Makes w a new depth-first root.
   void PushRoot(TCsucs* w);
   void WriteHeadings(bool withD);
   /// DRow to `d` and PiRow to `pi`, as after a step.
   void AppendRows();
-  bool Tick();
 
   // Mouse editing helpers.
   /// The point nearest to (x, y) where a whole vertex circle fits on the sheet.
@@ -182,7 +221,79 @@ struct TGraf : TGrafAlap {
   void TickFirstPass();
   void TickSecondPass();
 
+  // Step history.
+  /// Saves the flags, counters, line counts and run values before a step.
+  void BeginStep();
+  /// Keeps the differences the step made to the run values and containers.
+  void EndStep();
+  void ReadRunValues(std::vector<step_history::VertexValues>& vertices, std::vector<step_history::ArcLook>& arcs) const;
+  std::vector<TCsucs*> VertexList() const;
+  void RestoreRunValues(const step_history::StepUndo& undo);
+  void RestoreContainers(const step_history::StepUndo& undo);
+  void RestoreFloydCells(const step_history::StepUndo& undo);
+  void RestoreGraph(const step_history::FormerGraph& former);
+  /// Hooks for the changes a diff of run values does not see; each keeps what
+  /// the running step is about to overwrite, and does nothing outside a step.
+  void KeepFloydCell(int32_t i, int32_t j);
+  void KeepFloydRows();
+  void KeepGraph();
+  void KeepLastPiLine();
+  void ForgetSteps();
+
   GraphControls& Controls;
+  /// The steps of the current run, oldest first.
+  std::vector<step_history::StepUndo> history_;
+  /// A step is running: the hooks keep what it overwrites.
+  bool keepingStep_ = false;
+  // Run values and containers before the running step.
+  std::vector<step_history::VertexValues> vertexScratch_;
+  std::vector<step_history::ArcLook> arcScratch_;
+  std::vector<TCsucs*> queueScratch_;
+  std::string queueTextScratch_;
+  std::vector<TCsucs*> stackScratch_;
+  std::vector<TCsucs*> stack2Scratch_;
 };
+
+/// One algorithm of the graph window: its code, its item in `algvalaszt`,
+/// whether "Fa kirajzolása" stays enabled for its runs, its start and its tick.
+struct GraphAlgorithm {
+  uint8_t code;
+  std::string_view item;
+  bool treeButton;
+  void (TGraf::*start)();
+  bool (TGraf::*tick)();
+};
+
+/// The graph window's algorithms in the item order of `algvalaszt`, which
+/// differs from the codes' order.
+inline constexpr std::array<GraphAlgorithm, 9> kGraphAlgorithms{{
+    {kBfs, msg::kItemBfs, true, &TGraf::StartBfs, &TGraf::TickBfs},
+    {kDijkstra, msg::kItemDijkstra, true, &TGraf::StartDijkstra, &TGraf::TickDijkstra},
+    {kBellmanFord, msg::kItemBellmanFord, true, &TGraf::StartBellmanFord, &TGraf::TickBellmanFord},
+    {kFloyd, msg::kItemFloyd, false, &TGraf::StartFloyd, &TGraf::TickFloyd},
+    {kPrim, msg::kItemPrim, true, &TGraf::StartPrim, &TGraf::TickPrim},
+    {kKruskal, msg::kItemKruskal, false, &TGraf::StartKruskal, &TGraf::TickKruskal},
+    {kDfs, msg::kItemDfs, true, &TGraf::StartDfs, &TGraf::TickDfs},
+    {kTopologicalOrder, msg::kItemTopologicalOrder, true, &TGraf::StartTopologicalOrder,
+     &TGraf::TickTopologicalOrder},
+    {kStrongComponents, msg::kItemStrongComponents, true, &TGraf::StartStrongComponents,
+     &TGraf::TickStrongComponents},
+}};
+
+/// The row of kGraphAlgorithms with that code; null when no row has it.
+inline const GraphAlgorithm* AlgorithmOfCode(uint8_t code) {
+  for (const GraphAlgorithm& row : kGraphAlgorithms) {
+    if (row.code == code) return &row;
+  }
+  return nullptr;
+}
+
+static_assert([] {
+  std::array<int, kGraphAlgorithms.size()> rows{};
+  for (const GraphAlgorithm& row : kGraphAlgorithms) {
+    if (row.code >= rows.size() || rows[row.code]++ > 0) return false;
+  }
+  return true;
+}(), "the codes are 0 to 8, each in one row");
 
 }  // namespace zendolo

@@ -75,4 +75,18 @@ void TGraf::KruskalStep(TCsucs* u, TCsucs* v) {
   RenumberFirst(v->FirstNumber, u->FirstNumber);
 }
 
+void TGraf::StartKruskal() {
+  KruskalInit();
+  WriteHeadings(false);
+}
+
+bool TGraf::TickKruskal() {
+  TCsucs* source = nullptr;
+  TEl* const arc = CheapestArc(&source);
+  if (!arc) return false;
+  KruskalStep(source, arc->Target);
+  Controls.PiList().Append(PiRow());
+  return true;
+}
+
 }  // namespace zendolo

@@ -10,11 +10,12 @@ namespace zendolo {
 void TGraf::MouseDown(MouseButton button, int32_t x, int32_t y) {
   TCsucs* const v = VertexAt({x, y});
   switch (Sheet.Mode) {
-    case 1: VertexMouseDown(button, v, x, y); break;
-    case 2: SelectedVertex = v; break;
-    case 3:
+    case kVertexEditing: VertexMouseDown(button, v, x, y); break;
+    case kEdgeEditing: SelectedVertex = v; break;
+    case kStartVertexChoice:
       if (v) {
         SetStartVertex(v);
+        ForgetSteps();
         Redraw();
       }
       break;
@@ -23,24 +24,25 @@ void TGraf::MouseDown(MouseButton button, int32_t x, int32_t y) {
 }
 
 void TGraf::MouseUp(MouseButton button, int32_t x, int32_t y) {
-  if (Sheet.Mode == 1) {
+  if (Sheet.Mode == kVertexEditing) {
     Sheet.Dragging = false;
-  } else if (Sheet.Mode == 2) {
+  } else if (Sheet.Mode == kEdgeEditing) {
     EdgeMouseUp(button, VertexAt({x, y}));
   }
 }
 
 void TGraf::MouseMove(int32_t x, int32_t y) {
-  if (!Sheet.Dragging || Sheet.Mode != 1 || !SelectedVertex) return;
+  if (!Sheet.Dragging || Sheet.Mode != kVertexEditing || !SelectedVertex) return;
   const TPoint q = Clamped(x, y);
   if (IsNearOtherVertex(q, SelectedVertex)) return;
   SelectedVertex->Circle.X = q.x;
   SelectedVertex->Circle.Y = q.y;
+  ForgetSteps();
   Redraw();
 }
 
 void TGraf::EditModeChanged(int index) {
-  if (index >= 0 && index <= 3) Sheet.Mode = static_cast<uint8_t>(index);
+  if (index >= kNoOperation && index <= kStartVertexChoice) Sheet.Mode = static_cast<uint8_t>(index);
 }
 
 void TGraf::EdgeTypeChanged(int index) {
@@ -72,6 +74,7 @@ void TGraf::VertexMouseDown(MouseButton button, TCsucs* v, int32_t x, int32_t y)
     const TPoint q = Clamped(x, y);
     if (IsNearVertex(q)) return;
     AddVertex(IntToStr(NextLabel), q.x, q.y);
+    ForgetSteps();
     NextLabel = Wrap32(int64_t{NextLabel} + 1);
     Redraw();
   }
@@ -86,6 +89,7 @@ void TGraf::EdgeMouseUp(MouseButton button, TCsucs* v) {
   } else {
     DeleteEdge(SelectedVertex, v);
   }
+  ForgetSteps();
   Redraw();
 }
 
@@ -97,6 +101,7 @@ void TGraf::RemoveVertex(TCsucs* v) {
   }
   if (SelectedVertex == v) SelectedVertex = nullptr;
   DeleteVertex(v);
+  ForgetSteps();
 }
 
 void TGraf::SetNextLabel(int32_t label) {

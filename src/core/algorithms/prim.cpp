@@ -27,4 +27,17 @@ void TGraf::PrimStep(TCsucs* u) {
   }
 }
 
+void TGraf::StartPrim() {
+  PrimInit();
+  WriteHeadings(true);
+}
+
+bool TGraf::TickPrim() {
+  TCsucs* const u = MinDVertex(GreyStyle);
+  if (!u) return false;
+  PrimStep(u);
+  AppendRows();
+  return true;
+}
+
 }  // namespace zendolo

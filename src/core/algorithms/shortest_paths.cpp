@@ -85,6 +85,19 @@ TCsucs* TGraf::MinDVertex(const TCsucsStilus& style) const {
 
 void TGraf::DijkstraInit() { InitSingleSource(*this); }
 
+void TGraf::StartDijkstra() {
+  DijkstraInit();
+  WriteHeadings(true);
+}
+
+bool TGraf::TickDijkstra() {
+  TCsucs* const u = MinDVertex(WhiteStyle);
+  if (!u) return false;
+  DijkstraStep(u);
+  AppendRows();
+  return true;
+}
+
 void TGraf::DijkstraStep(TCsucs* u) {
   SetAllArcStyles(DefaultArcStyle, 2);
   for (const TEl* a = u->FirstArc.get(); a; a = a->Next.get()) {
@@ -124,6 +137,21 @@ void TGraf::BellmanFordPass() {
     }
   }
   Pass = Succ(Pass);
+}
+
+void TGraf::StartBellmanFord() {
+  BellmanFordInit();
+  WriteHeadings(true);
+}
+
+bool TGraf::TickBellmanFord() {
+  if (Pass >= VertexCount()) {
+    SetAllVertexStyles(WhiteStyle);
+    return false;
+  }
+  BellmanFordPass();
+  AppendRows();
+  return true;
 }
 
 // ---- Floyd ----
@@ -173,10 +201,24 @@ void TGraf::ClearFloydRows() {
   for (TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) v->Row.Clear();
 }
 
+void TGraf::StartFloyd() {
+  FloydInit();
+  FloydK = FloydI = FloydJ = 1;
+  LineSink& d = Controls.DList();
+  d.Append(msg::kDMatrixHeading);
+  d.Append(LabelRow());
+  d.Append("");
+  LineSink& pi = Controls.PiList();
+  pi.Append(msg::kPiMatrixHeading);
+  pi.Append(LabelRow());
+  pi.Append("");
+}
+
 bool TGraf::TickFloyd() {
   const int32_t n = VertexCount();
   if (n < FloydK) {
     SetAllVertexStyles(WhiteStyle);
+    KeepFloydRows();
     ClearFloydRows();
     return false;
   }
@@ -187,6 +229,7 @@ bool TGraf::TickFloyd() {
     FloydJ = 1;
     FloydI = Succ(FloydI);
   } else {
+    KeepFloydCell(FloydI, FloydJ);
     FloydStep(FloydK, FloydI, FloydJ);
     LineSink& d = Controls.DList();
     LineSink& pi = Controls.PiList();

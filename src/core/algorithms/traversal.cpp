@@ -118,4 +118,30 @@ void TGraf::FinishVertex(TCsucs* u, TVerem* finished) {
   Stack.Pop();
 }
 
+void TGraf::StartBfs() {
+  BfsInit();
+  WriteHeadings(true);
+}
+
+bool TGraf::TickBfs() {
+  if (Queue.IsEmpty()) return false;
+  BfsStep(Queue.Dequeue());
+  AppendRows();
+  return true;
+}
+
+void TGraf::StartDfs() {
+  DfsInit();
+  WriteHeadings(false);
+}
+
+bool TGraf::TickDfs() {
+  if (!Stack.IsEmpty()) {
+    DfsStep(Stack.Top());
+    Controls.PiList().Append(PiRow());
+    return true;
+  }
+  return PushWhiteRoot();
+}
+
 }  // namespace zendolo

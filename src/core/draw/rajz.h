@@ -8,6 +8,14 @@
 
 namespace zendolo {
 
+/// The graph window's editing operations, the items of its `RadioGroup1`.
+enum SheetMode : uint8_t {
+  kNoOperation = 0,
+  kVertexEditing = 1,
+  kEdgeEditing = 2,
+  kStartVertexChoice = 3,
+};
+
 /// The drawing sheet: a canvas with the colours it is cleared with, and the
 /// editing mode of the graph window kept beside it.
 struct TRajzlap {
@@ -16,8 +24,8 @@ struct TRajzlap {
   uint8_t BrushStyle = kBrushSolid;
   TColor PenColor = 0xFFFFFF;
   uint8_t PenStyle = kPenSolid;
-  /// 0 no operation, 1 vertex editing, 2 edge editing, 3 start-vertex selection.
-  uint8_t Mode = 1;
+  /// A SheetMode.
+  uint8_t Mode = kVertexEditing;
   bool Dragging = false;
 
   /// Binds the sheet to a canvas, resets the fields and clears the picture.

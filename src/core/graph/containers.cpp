@@ -1,5 +1,6 @@
 #include "graph/containers.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "graph/grafalap.h"
@@ -35,6 +36,14 @@ TCsucs* TSor::Dequeue() {
 void TSor::Clear() {
   items_.clear();
   if (Edit) Edit->SetText("");
+}
+
+std::string TSor::Text() const { return Edit ? Edit->Text() : std::string(); }
+
+void TSor::Rewind(std::span<TCsucs* const> dequeued, std::size_t enqueued, std::string_view text) {
+  items_.erase(items_.end() - static_cast<std::ptrdiff_t>(std::min(enqueued, items_.size())), items_.end());
+  items_.insert(items_.begin(), dequeued.begin(), dequeued.end());
+  if (Edit) Edit->SetText(text);
 }
 
 void TVerem::Init(LineSink* listBox) {
@@ -77,6 +86,12 @@ void TVerem::Refresh() const {
   for (const TNodeV* n = TopNode.get(); n; n = n->Next.get()) ListBox->Append(n->Label);
 }
 
+std::vector<TCsucs*> TVerem::Vertices() const {
+  std::vector<TCsucs*> vertices;
+  for (const TNodeV* n = TopNode.get(); n; n = n->Next.get()) vertices.push_back(n->Vertex);
+  return vertices;
+}
+
 const TNodeV& TVerem::TopOrThrow() const {
   if (!TopNode) throw UresVerem();
   return *TopNode;
@@ -112,6 +127,7 @@ void TParLista::Link(TCsucs* a, TCsucs* b, int32_t value) {
   link = std::make_unique<TParNode>();
   link->Par = TPar{a, b, value};
   Last = link.get();
+  ++Size;
 }
 
 void TParLista::Remove(const TCsucs* a, const TCsucs* b) {
@@ -121,6 +137,7 @@ void TParLista::Remove(const TCsucs* a, const TCsucs* b) {
     if (Equal((*link)->Par, a, b)) {
       if (link->get() == Last) Last = previous;
       *link = std::move((*link)->Next);
+      --Size;
       Uncount(a, b);
       return;
     }
@@ -141,12 +158,28 @@ void TParLista::RemoveFirst() {
   const TPar first = Next->Par;
   Next = std::move(Next->Next);
   if (!Next) Last = nullptr;
+  --Size;
   Uncount(first.A, first.B);
+}
+
+void TParLista::Truncate(std::size_t count) {
+  if (count >= Size) return;
+  std::unique_ptr<TParNode>* link = &Next;
+  TParNode* last = nullptr;
+  for (std::size_t k = 0; k < count; ++k) {
+    last = link->get();
+    link = &(*link)->Next;
+  }
+  for (const TParNode* n = link->get(); n; n = n->Next.get()) Uncount(n->Par.A, n->Par.B);
+  FreeChain(*link);
+  Last = last;
+  Size = count;
 }
 
 void TParLista::Clear() {
   FreeChain(Next);
   Last = nullptr;
+  Size = 0;
   if (Index) Index->Clear();
 }
 

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "graph/chain.h"
 #include "graph/flat_map.h"
@@ -27,6 +29,13 @@ class TSor {
   /// The vertex first in; raises UresSor on an empty queue.
   TCsucs* Dequeue();
   void Clear();
+  /// The vertices, the first in first.
+  const std::deque<TCsucs*>& Items() const { return items_; }
+  /// What the edit shows; empty when the queue has no edit.
+  std::string Text() const;
+  /// Takes a change back: drops the last enqueued vertices, puts dequeued back
+  /// in front in their order, and shows text.
+  void Rewind(std::span<TCsucs* const> dequeued, std::size_t enqueued, std::string_view text);
 
  private:
   std::deque<TCsucs*> items_;
@@ -55,6 +64,8 @@ class TVerem {
   void Clear();
   /// Rewrites the list box from the stack.
   void Refresh() const;
+  /// The stacked vertices, the top first.
+  std::vector<TCsucs*> Vertices() const;
 
  private:
   const TNodeV& TopOrThrow() const;
@@ -93,9 +104,13 @@ class TParLista {
   void Swap(TParLista& other) noexcept {
     Next.swap(other.Next);
     std::swap(Last, other.Last);
+    std::swap(Size, other.Size);
     Index.swap(other.Index);
   }
   bool IsEmpty() const { return !Next; }
+  std::size_t Count() const { return Size; }
+  /// Keeps the first count members; nothing when the set holds no more.
+  void Truncate(std::size_t count);
   /// Appends {a, b} unless a member equals it (its value is then left alone).
   void Add(TCsucs* a, TCsucs* b, int32_t value);
   /// Appends {a, b} without looking for an equal member, for callers that know there is none.
@@ -125,6 +140,7 @@ class TParLista {
 
   std::unique_ptr<TParNode> Next;
   TParNode* Last = nullptr;
+  std::size_t Size = 0;
   /// Members per pair; null in a set that is not indexed.
   std::unique_ptr<Counts> Index;
 };
