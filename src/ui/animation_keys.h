@@ -21,7 +21,9 @@ struct AnimationButtons {
 /// "Step", or in a timed run "Stop" and "Folytat" in turn; Left or Backspace
 /// for "Vissza"; Enter for "Lépésenként"; Ctrl+Enter for "Start"; Escape for
 /// "Stop"; Ctrl+R for "Reset". A key presses its button as a click would, so
-/// it does nothing while that button is disabled.
+/// it does nothing while that button is disabled. The windows put the focus on
+/// the button that drives a run they start, so the keys drive it also after a
+/// start from an edit.
 class AnimationKeys final {
  public:
   AnimationKeys(QWidget& window, const AnimationButtons& buttons);

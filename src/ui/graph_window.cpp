@@ -161,7 +161,8 @@ void TForm1::BuildLayout() {
     typingKeys_.Watch(*edit);
   }
 
-  start.setToolTip(QStringLiteral("Az algoritmus indítása időzítve, lépésenként a késleltetés szerint (Ctrl+Enter)"));
+  start.setToolTip(
+      QStringLiteral("Az algoritmus indítása időzítve, lépésenként a késleltetés szerint (Ctrl+Enter)"));
   stop.setToolTip(QStringLiteral("A futó animáció megállítása (Esc, Szóköz vagy →)"));
   folytat.setToolTip(QStringLiteral("A megállított animáció folytatása (Szóköz vagy →)"));
   lepesinit.setToolTip(QStringLiteral("Az algoritmus indítása kézi léptetéssel (Enter)"));

@@ -133,6 +133,7 @@ class TForm1 final : public QMainWindow, public GraphControls {
   QTimer Timer1;
   TypingKeys typingKeys_;
   AnimationKeys keys_;
+  /// The set in force, which "Vissza" follows with the graph's steps to undo.
   GraphControlSet controls_ = kIdleControls;
   EditSink kovelSink_{kovel};
   EditSink sorSink_{sor};

@@ -108,6 +108,7 @@ class Tmintaillesztok final : public QMainWindow {
   Cp1250Validator validator_;
   TypingKeys typingKeys_;
   AnimationKeys keys_;
+  /// The set in force, which "Vissza" follows with the state's steps to undo.
   illesztes::ControlSet controls_ = illesztes::kCreatedControls;
   Guard guard_;
   TRajzlap sheet_;
