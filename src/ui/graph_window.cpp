@@ -1,6 +1,7 @@
 #include "graph_window.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QMenuBar>
 
 #include "algorithms/algorithm_items.h"
@@ -74,8 +75,11 @@ TForm1::TForm1(Platform platform, TForm2& help, QWidget* parent)
       folytat(QStringLiteral("Folytat"), &central_),
       lepesinit(QStringLiteral("Lépésenként"), &central_),
       step(QStringLiteral("Step"), &central_),
+      vissza(QStringLiteral("Vissza"), &central_),
       reset(QStringLiteral("Reset"), &central_),
       Timer1(this),
+      typingKeys_(this),
+      keys_(*this, {start, stop, folytat, lepesinit, step, vissza, reset}),
       guard_(platform.errors, this, [this] { Repaint(); }) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Gráf algoritmusok animálása"));
@@ -125,6 +129,7 @@ void TForm1::BuildLayout() {
   Place(folytat, "folytat", {88, 576, 73, 25});
   Place(lepesinit, "lepesinit", {272, 536, 89, 25});
   Place(step, "step", {272, 576, 89, 25});
+  Place(vissza, "vissza", {192, 576, 73, 25});
   Place(reset, "reset", {432, 552, 75, 25});
   Timer1.setObjectName(QStringLiteral("Timer1"));
   resize(975, 655);
@@ -152,34 +157,42 @@ void TForm1::BuildLayout() {
   for (const std::string_view delay : kDelayItems) kesleltetes.addItem(ToQString(delay));
   kesleltetes.setCurrentIndex(-1);
   kesleltetes.setEditText(QString::number(kDefaultDelay));
+  for (QWidget* edit : std::initializer_list<QWidget*>{&kovelsuly, &kovel, &sor, &algvalaszt, &kesleltetes}) {
+    typingKeys_.Watch(*edit);
+  }
 
-  start.setToolTip(QStringLiteral("Az algoritmus indítása időzítve, lépésenként a késleltetés szerint"));
-  stop.setToolTip(QStringLiteral("A futó animáció megállítása"));
-  folytat.setToolTip(QStringLiteral("A megállított animáció folytatása"));
-  lepesinit.setToolTip(QStringLiteral("Az algoritmus indítása kézi léptetéssel"));
-  step.setToolTip(QStringLiteral("Egy lépés végrehajtása"));
-  reset.setToolTip(QStringLiteral("A gráf visszaállítása az indítás előtti állapotba"));
+  start.setToolTip(
+      QStringLiteral("Az algoritmus indítása időzítve, lépésenként a késleltetés szerint (Ctrl+Enter)"));
+  stop.setToolTip(QStringLiteral("A futó animáció megállítása (Esc, Szóköz vagy →)"));
+  folytat.setToolTip(QStringLiteral("A megállított animáció folytatása (Szóköz vagy →)"));
+  lepesinit.setToolTip(QStringLiteral("Az algoritmus indítása kézi léptetéssel (Enter)"));
+  step.setToolTip(QStringLiteral("Egy lépés végrehajtása (Szóköz vagy →)"));
+  vissza.setToolTip(QStringLiteral("Az utolsó lépés visszavonása (← vagy Backspace)"));
+  reset.setToolTip(QStringLiteral("A gráf visszaállítása az indítás előtti állapotba (Ctrl+R)"));
   Button1.setToolTip(QStringLiteral("Az utolsó futás Pi fájának kirajzolása kékkel"));
   Button2.setToolTip(QStringLiteral("A következő csúcs címkéjének növelése"));
   Button3.setToolTip(QStringLiteral("A következő csúcs címkéjének csökkentése"));
 }
 
 void TForm1::BuildMenu() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("Menü"));
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&Menü"));
   file->setObjectName(QStringLiteral("File1"));
-  QMenu* newGraph = file->addMenu(QStringLiteral("Új gráf"));
+  QMenu* newGraph = file->addMenu(QStringLiteral("Ú&j gráf"));
   newGraph->setObjectName(QStringLiteral("j1"));
-  AddAction(*newGraph, "Irnytott1", QStringLiteral("Irányított"), [this] { Irnytott1Click(); });
-  AddAction(*newGraph, "Irnytatlan1", QStringLiteral("Irányítatlan"), [this] { Irnytatlan1Click(); });
-  AddAction(*file, "Megnyit1", QStringLiteral("Megnyitás"), [this] { Megnyit1Click(); });
-  QMenu* save = file->addMenu(QStringLiteral("Mentés"));
+  AddAction(*newGraph, "Irnytott1", QStringLiteral("&Irányított"), [this] { Irnytott1Click(); })
+      .setShortcut(Qt::CTRL | Qt::Key_N);
+  AddAction(*newGraph, "Irnytatlan1", QStringLiteral("Irányí&tatlan"), [this] { Irnytatlan1Click(); });
+  AddAction(*file, "Megnyit1", QStringLiteral("Meg&nyitás"), [this] { Megnyit1Click(); })
+      .setShortcut(Qt::CTRL | Qt::Key_O);
+  QMenu* save = file->addMenu(QStringLiteral("M&entés"));
   save->setObjectName(QStringLiteral("Ments1"));
-  AddAction(*save, "Grfmentse1", QStringLiteral("Gráf mentése"), [this] { Grfmentse1Click(); });
-  AddAction(*save, "Grfmentsekpknt1", QStringLiteral("Gráf mentése képként"),
+  AddAction(*save, "Grfmentse1", QStringLiteral("&Gráf mentése"), [this] { Grfmentse1Click(); })
+      .setShortcut(Qt::CTRL | Qt::Key_S);
+  AddAction(*save, "Grfmentsekpknt1", QStringLiteral("Gráf mentése &képként"),
             [this] { Grfmentsekpknt1Click(); });
-  AddAction(*save, "Eredmnyekfjlba1", QStringLiteral("Eredmények fájlba"),
+  AddAction(*save, "Eredmnyekfjlba1", QStringLiteral("&Eredmények fájlba"),
             [this] { Eredmnyekfjlba1Click(); });
-  AddAction(*file, "Sg1", QStringLiteral("Súgó"), [this] { Sg1Click(); });
+  AddAction(*file, "Sg1", QStringLiteral("&Súgó"), [this] { Sg1Click(); }).setShortcut(Qt::Key_F1);
 }
 
 void TForm1::Connect() {
@@ -188,6 +201,7 @@ void TForm1::Connect() {
   connect(&folytat, &QPushButton::clicked, this, [this] { folytatClick(); });
   connect(&lepesinit, &QPushButton::clicked, this, [this] { lepesinitClick(); });
   connect(&step, &QPushButton::clicked, this, [this] { stepClick(); });
+  connect(&vissza, &QPushButton::clicked, this, [this] { visszaClick(); });
   connect(&reset, &QPushButton::clicked, this, [this] { resetClick(); });
   connect(&Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
   connect(&CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
@@ -225,19 +239,27 @@ void TForm1::Apply(const GraphControlSet& set) {
   step.setEnabled(set.step);
   reset.setEnabled(set.reset);
   if (set.noEditing) SetEditModeIndex(0);
+  controls_ = set;
+  RefreshVissza();
 }
+
+void TForm1::RefreshVissza() { vissza.setEnabled(StepBackEnabled(controls_, graph_.CanStepBack())); }
 
 void TForm1::SetWeightEditVisible(bool visible) {
   elsulyfelirat.setVisible(visible);
   kovelsuly.setVisible(visible);
 }
 
-void TForm1::Repaint() { Image1.update(); }
+void TForm1::Repaint() {
+  RefreshVissza();
+  Image1.update();
+}
 
 void TForm1::startClick() {
   guard_.Run([this] {
     graph_.StartAlgorithm(false);
     SetRunningControls();
+    stop.setFocus();
   });
 }
 
@@ -245,6 +267,7 @@ void TForm1::lepesinitClick() {
   guard_.Run([this] {
     graph_.StartAlgorithm(true);
     SetSteppingControls();
+    step.setFocus();
   });
 }
 
@@ -263,6 +286,14 @@ void TForm1::folytatClick() {
 }
 
 void TForm1::stepClick() { guard_.Run([this] { graph_.StepAlgorithm(); }); }
+
+void TForm1::visszaClick() {
+  guard_.Run([this] {
+    const bool finished = graph_.Finished;
+    graph_.StepBack();
+    if (finished) SetSteppingControls();
+  });
+}
 
 void TForm1::Timer1Timer() {
   if (!graph_.Paused && !guard_.ShowingError()) stepClick();

@@ -12,6 +12,7 @@
 
 #include "algorithms/control_sets.h"
 #include "algorithms/graf.h"
+#include "animation_keys.h"
 #include "edit_sink.h"
 #include "guard.h"
 #include "image_view.h"
@@ -62,6 +63,7 @@ class TForm1 final : public QMainWindow, public GraphControls {
   void BuildMenu();
   void Connect();
   void Apply(const GraphControlSet& set);
+  void RefreshVissza();
   void FormCreate();
   void Repaint();
 
@@ -70,6 +72,7 @@ class TForm1 final : public QMainWindow, public GraphControls {
   void folytatClick();
   void lepesinitClick();
   void stepClick();
+  void visszaClick();
   void resetClick();
   void Timer1Timer();
   void kesleltetesChange(const QString& text);
@@ -125,8 +128,13 @@ class TForm1 final : public QMainWindow, public GraphControls {
   QPushButton folytat;
   QPushButton lepesinit;
   QPushButton step;
+  QPushButton vissza;
   QPushButton reset;
   QTimer Timer1;
+  TypingKeys typingKeys_;
+  AnimationKeys keys_;
+  /// The set in force, which "Vissza" follows with the graph's steps to undo.
+  GraphControlSet controls_ = kIdleControls;
   EditSink kovelSink_{kovel};
   EditSink sorSink_{sor};
   EditSink kovelsulySink_{kovelsuly};

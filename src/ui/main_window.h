@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QAction>
 #include <QMainWindow>
 #include <functional>
 
 namespace zendolo::ui {
 
 /// The main window: an empty frame whose topic menu shows the two animation
-/// windows. Closing it ends the program.
+/// windows. Closing it, also with the platform's quit key (Ctrl+Q), ends the
+/// program.
 class TFoAblak final : public QMainWindow {
   Q_OBJECT
 
@@ -22,6 +24,7 @@ class TFoAblak final : public QMainWindow {
 
   std::function<void()> showGraphWindow_;
   std::function<void()> showMatchingWindow_;
+  QAction Kilepes1;
 };
 
 /// Shows a window, once: a hidden or minimised one becomes visible, and it

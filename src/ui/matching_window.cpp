@@ -1,5 +1,6 @@
 #include "matching_window.h"
 
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QStatusBar>
 
@@ -65,11 +66,14 @@ Tmintaillesztok::Tmintaillesztok(Platform platform, TForm2& help, QWidget* paren
       lepesinit(QStringLiteral("Lépésenként"), &central_),
       folytat(QStringLiteral("Folytat"), &central_),
       step(QStringLiteral("Step"), &central_),
+      vissza(QStringLiteral("Vissza"), &central_),
       reset(QStringLiteral("Reset"), &central_),
       d(&central_),
       pi(&central_),
       Timer1(this),
       validator_([this](const QString& character) { CharacterRefused(character); }, this),
+      typingKeys_(this),
+      keys_(*this, {start, stop, folytat, lepesinit, step, vissza, reset}),
       guard_(platform.errors, this, [this] { Repaint(); }) {
   setObjectName(QStringLiteral("mintaillesztok"));
   setWindowTitle(QStringLiteral("Mintaillesztő algoritmusok"));
@@ -104,6 +108,7 @@ void Tmintaillesztok::BuildLayout() {
   Place(lepesinit, "lepesinit", {832, 104, 89, 25});
   Place(folytat, "folytat", {680, 144, 73, 25});
   Place(step, "step", {832, 144, 89, 25});
+  Place(vissza, "vissza", {760, 144, 65, 25});
   Place(reset, "reset", {792, 200, 75, 25});
   Place(d, "d", {632, 200, 289, 249});
   Place(pi, "pi", {632, 456, 289, 249});
@@ -129,18 +134,22 @@ void Tmintaillesztok::StyleControls() {
   kesleltetes.setEditText(QString::number(kDefaultDelay));
   kesleltetes.lineEdit()->setValidator(&validator_);
 
-  start.setToolTip(QStringLiteral("Az illesztés indítása időzítve, a késleltetés szerint"));
-  stop.setToolTip(QStringLiteral("A futó animáció megállítása"));
-  folytat.setToolTip(QStringLiteral("A megállított animáció folytatása"));
-  lepesinit.setToolTip(QStringLiteral("Az illesztés indítása kézi léptetéssel"));
-  step.setToolTip(QStringLiteral("Egy összehasonlítás végrehajtása"));
-  reset.setToolTip(QStringLiteral("A rács kiürítése"));
+  start.setToolTip(QStringLiteral("Az illesztés indítása időzítve, a késleltetés szerint (Ctrl+Enter)"));
+  stop.setToolTip(QStringLiteral("A futó animáció megállítása (Esc, Szóköz vagy →)"));
+  folytat.setToolTip(QStringLiteral("A megállított animáció folytatása (Szóköz vagy →)"));
+  lepesinit.setToolTip(QStringLiteral("Az illesztés indítása kézi léptetéssel (Enter)"));
+  step.setToolTip(QStringLiteral("Egy összehasonlítás végrehajtása (Szóköz vagy →)"));
+  vissza.setToolTip(QStringLiteral("Az utolsó lépés visszavonása (← vagy Backspace)"));
+  reset.setToolTip(QStringLiteral("A rács kiürítése (Ctrl+R)"));
 }
 
 void Tmintaillesztok::BuildEdits() {
   SetUpEdit(szoveg, illesztes::kMaxTextLength, validator_);
   SetUpEdit(minta, illesztes::kMaxPatternLength, validator_);
   SetUpEdit(ABC, illesztes::kMaxAlphabetLength, validator_);
+  for (QWidget* edit : std::initializer_list<QWidget*>{&szoveg, &minta, &ABC, &kesleltetes, &algvalaszt}) {
+    typingKeys_.Watch(*edit);
+  }
   szoveg.setToolTip(QStringLiteral("A szöveg, legfeljebb %1 karakter").arg(illesztes::kMaxTextLength));
   minta.setToolTip(QStringLiteral("A minta, legfeljebb %1 karakter").arg(illesztes::kMaxPatternLength));
   ABC.setToolTip(QStringLiteral("Az ábécé (a Boyer-Moore használja), legfeljebb %1 különböző karakter")
@@ -148,15 +157,16 @@ void Tmintaillesztok::BuildEdits() {
 }
 
 void Tmintaillesztok::BuildMenu() {
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("Menü"));
+  QMenu* menu = menuBar()->addMenu(QStringLiteral("&Menü"));
   menu->setObjectName(QStringLiteral("Men1"));
-  QMenu* save = menu->addMenu(QStringLiteral("Mentés"));
+  QMenu* save = menu->addMenu(QStringLiteral("M&entés"));
   save->setObjectName(QStringLiteral("Ments1"));
-  AddAction(*save, "Rajzlapmentsekpknt1", QStringLiteral("Rajzlap mentése képként"),
+  AddAction(*save, "Rajzlapmentsekpknt1", QStringLiteral("Rajzlap mentése &képként"),
             [this] { Rajzlapmentsekpknt1Click(); });
-  AddAction(*save, "Tesztadatokmense1", QStringLiteral("Eredmények metése fájlba"),
+  AddAction(*save, "Tesztadatokmense1", QStringLiteral("&Eredmények metése fájlba"),
             [this] { Tesztadatokmense1Click(); });
-  AddAction(*menu, "Sg1", QStringLiteral("Súgó"), [this] { Sg1Click(); });
+  AddAction(*menu, "Sg1", QStringLiteral("&Súgó"), [this] { Sg1Click(); })
+      .setShortcut(Qt::Key_F1);
 }
 
 void Tmintaillesztok::Connect() {
@@ -165,11 +175,13 @@ void Tmintaillesztok::Connect() {
   connect(&folytat, &QPushButton::clicked, this, [this] { folytatClick(); });
   connect(&lepesinit, &QPushButton::clicked, this, [this] { lepesinitClick(); });
   connect(&step, &QPushButton::clicked, this, [this] { stepClick(); });
+  connect(&vissza, &QPushButton::clicked, this, [this] { visszaClick(); });
   connect(&reset, &QPushButton::clicked, this, [this] { resetClick(); });
   connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   connect(&kesleltetes, &QComboBox::editTextChanged, this,
           [this](const QString& text) { kesleltetesChange(text); });
   connect(&algvalaszt, &QComboBox::activated, this, [this](int index) { algvalasztChange(index); });
+  for (QLineEdit* edit : {&szoveg, &minta}) connect(edit, &QLineEdit::textEdited, this, [this] { InputEdited(); });
 }
 
 void Tmintaillesztok::FormCreate() {
@@ -198,9 +210,18 @@ void Tmintaillesztok::Apply(const illesztes::ControlSet& set) {
   reset.setEnabled(set.reset);
   szoveg.setReadOnly(set.editsReadOnly);
   minta.setReadOnly(set.editsReadOnly);
+  controls_ = set;
+  RefreshVissza();
 }
 
-void Tmintaillesztok::Repaint() { Image1.update(); }
+void Tmintaillesztok::RefreshVissza() {
+  vissza.setEnabled(illesztes::StepBackEnabled(controls_, state_.CanStepBack()));
+}
+
+void Tmintaillesztok::Repaint() {
+  RefreshVissza();
+  Image1.update();
+}
 
 void Tmintaillesztok::Redraw() { illesztes::Redraw(sheet_, grid_, state_); }
 
@@ -227,6 +248,7 @@ void Tmintaillesztok::startClick() {
   guard_.Run([this] {
     StartRun(false);
     SetRunningControls();
+    stop.setFocus();
   });
 }
 
@@ -234,6 +256,7 @@ void Tmintaillesztok::lepesinitClick() {
   guard_.Run([this] {
     StartRun(true);
     SetSteppingControls();
+    step.setFocus();
   });
 }
 
@@ -242,6 +265,15 @@ void Tmintaillesztok::stepClick() {
     state_.Step();
     Redraw();
     if (state_.Finished) SetIdleControls();
+  });
+}
+
+void Tmintaillesztok::visszaClick() {
+  guard_.Run([this] {
+    const bool finished = state_.Finished;
+    state_.StepBack();
+    Redraw();
+    if (finished) SetSteppingControls();
   });
 }
 
@@ -269,6 +301,10 @@ void Tmintaillesztok::resetClick() {
     SetIdleControls();
     Redraw();
   });
+}
+
+void Tmintaillesztok::InputEdited() {
+  guard_.Run([this] { state_.ForgetSteps(); });
 }
 
 void Tmintaillesztok::algvalasztChange(int index) { illesztes::SelectAlgorithm(state_, index); }

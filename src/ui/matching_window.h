@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "animation_keys.h"
 #include "cp1250_validator.h"
 #include "draw/racs.h"
 #include "draw/rajz.h"
@@ -51,6 +52,7 @@ class Tmintaillesztok final : public QMainWindow {
   void BuildMenu();
   void Connect();
   void Apply(const illesztes::ControlSet& set);
+  void RefreshVissza();
   void FormCreate();
   void Repaint();
   void Redraw();
@@ -61,10 +63,12 @@ class Tmintaillesztok final : public QMainWindow {
   void startClick();
   void lepesinitClick();
   void stepClick();
+  void visszaClick();
   void Timer1Timer();
   void stopClick();
   void folytatClick();
   void resetClick();
+  void InputEdited();
   void algvalasztChange(int index);
   void kesleltetesChange(const QString& text);
   void Rajzlapmentsekpknt1Click();
@@ -94,6 +98,7 @@ class Tmintaillesztok final : public QMainWindow {
   QPushButton lepesinit;
   QPushButton folytat;
   QPushButton step;
+  QPushButton vissza;
   QPushButton reset;
   LineListModel dModel_;
   LineListModel piModel_;
@@ -101,6 +106,10 @@ class Tmintaillesztok final : public QMainWindow {
   QListView pi;
   QTimer Timer1;
   Cp1250Validator validator_;
+  TypingKeys typingKeys_;
+  AnimationKeys keys_;
+  /// The set in force, which "Vissza" follows with the state's steps to undo.
+  illesztes::ControlSet controls_ = illesztes::kCreatedControls;
   Guard guard_;
   TRajzlap sheet_;
   TRacs grid_;

@@ -7,6 +7,7 @@
 
 #include "graph_window_fixture.h"
 #include "help_window.h"
+#include "keys.h"
 
 namespace zendolo::ui::test_support {
 namespace {
@@ -212,6 +213,118 @@ TEST_F(GraphWindowTest, NewGraphWhileRunningEndsTheRunWithABlankSheet) {
   EXPECT_TRUE(Find("start").isEnabled());
   EXPECT_EQ(Pixel(Fill(kA)), kWhite);
   EXPECT_EQ(Pixel(kA + QPoint(0, -19)), kWhite);
+}
+
+// ---- Stepping back ----
+
+struct StepBackCase {
+  const char* name;
+  std::vector<const char*> clicks;
+  std::string buttons;
+};
+
+class GraphStepBack : public GraphWindowTest, public ::testing::WithParamInterface<StepBackCase> {};
+
+TEST_P(GraphStepBack, VisszaIsEnabledWhileAStepOfTheRunCanBeUndone) {
+  DrawThreeVertices();
+  for (const char* button : GetParam().clicks) Click(button);
+  EXPECT_EQ(EnabledButtons(window), GetParam().buttons);
+}
+
+#define FOUR_STEPS "step", "step", "step", "step"
+
+INSTANTIATE_TEST_SUITE_P(
+    GraphWindow, GraphStepBack,
+    ::testing::Values(
+        StepBackCase{"IdleBeforeARun", {}, "start lepesinit"},
+        StepBackCase{"SteppingBeforeAStep", {"lepesinit"}, "step reset"},
+        StepBackCase{"SteppedOnce", {"lepesinit", "step"}, "step vissza reset"},
+        StepBackCase{"BackToTheStart", {"lepesinit", "step", "step", "vissza", "vissza"}, "step reset"},
+        StepBackCase{"FinishedOnItsOwn", {"lepesinit", FOUR_STEPS}, "start lepesinit vissza"},
+        StepBackCase{"BackFromTheEnd", {"lepesinit", FOUR_STEPS, "vissza"}, "step vissza reset"},
+        StepBackCase{"ResetFromStepping", {"lepesinit", "step", "reset"}, "start lepesinit"},
+        StepBackCase{"StartedAgainAfterTheEnd", {"lepesinit", FOUR_STEPS, "start"}, "stop"}),
+    [](const ::testing::TestParamInfo<StepBackCase>& row) { return std::string(row.param.name); });
+
+#undef FOUR_STEPS
+
+TEST_F(GraphWindowTest, VisszaRewindsEveryDisplayAndSteppingOnEndsTheSameWay) {
+  DrawThreeVertices();
+  Click("lepesinit");
+  const QImage started = window.Picture().copy();
+  const QStringList startLines = Lines("d");
+  const QString startQueue = Text("sor");
+  for (int k = 0; k < 4; ++k) Click("step");
+  ASSERT_TRUE(window.Graph().Finished);
+  const QImage ended = window.Picture().copy();
+  const QStringList endD = Lines("d");
+  const QStringList endPi = Lines("pi");
+
+  Click("vissza");
+  EXPECT_FALSE(window.Graph().Finished);
+  EXPECT_EQ(EnabledButtons(window), "step vissza reset");
+  EXPECT_EQ(Selected("RadioGroup1"), 0);
+  for (int k = 0; k < 3; ++k) Click("vissza");
+  EXPECT_EQ(Lines("d"), startLines);
+  EXPECT_EQ(Text("sor"), startQueue);
+  EXPECT_EQ(window.Picture(), started);
+  EXPECT_FALSE(Find("vissza").isEnabled());
+
+  for (int k = 0; k < 4; ++k) Click("step");
+  EXPECT_EQ(Lines("d"), endD);
+  EXPECT_EQ(Lines("pi"), endPi);
+  EXPECT_EQ(window.Picture(), ended);
+  EXPECT_EQ(EnabledButtons(window), "start lepesinit vissza");
+}
+
+TEST_F(GraphWindowTest, VisszaIsOffInATimedRunAndUndoesAStepOnceStopped) {
+  DrawThreeVertices();
+  TypeDelay(QStringLiteral("100"));
+  Click("start");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Lines("d").size() >= 6; }, 5000));
+  EXPECT_FALSE(Find("vissza").isEnabled());
+  Click("stop");
+  if (window.Graph().Finished) GTEST_SKIP() << "the run ended before Stop";
+  const qsizetype lines = Lines("d").size();
+  EXPECT_EQ(EnabledButtons(window), "folytat vissza reset");
+  Click("vissza");
+  EXPECT_EQ(Lines("d").size(), lines - 1);
+  EXPECT_TRUE(Find("folytat").isEnabled());
+  Click("folytat");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.Graph().Finished; }, 20000));
+  EXPECT_EQ(Lines("d").size(), 5 + 3);
+}
+
+TEST_F(GraphWindowTest, AfterTheEndANewGraphAnOpenedFileOrAnEditLeaveNothingToUndo) {
+  TempFolder folder;
+  DrawThreeVertices();
+  platform.Answer(folder / "g.grf");
+  Choose("Grfmentse1");
+  const auto runToTheEnd = [&] {
+    Select("RadioGroup1", 3);
+    Press(Qt::LeftButton, kA);
+    Release(Qt::LeftButton, kA);
+    Click("lepesinit");
+    for (int k = 0; k < 4; ++k) Click("step");
+    return Find("vissza").isEnabled();
+  };
+  ASSERT_TRUE(runToTheEnd());
+  platform.Answer(std::nullopt);
+  Choose("Megnyit1");
+  EXPECT_TRUE(Find("vissza").isEnabled()) << "a cancelled open changes nothing";
+  platform.Answer(folder / "g.grf");
+  Choose("Megnyit1");
+  EXPECT_FALSE(Find("vissza").isEnabled());
+
+  ASSERT_TRUE(runToTheEnd());
+  Select("RadioGroup1", 1);
+  RightClick(kC);
+  ASSERT_EQ(window.Graph().VertexCount(), 2);
+  EXPECT_FALSE(Find("vissza").isEnabled());
+
+  ASSERT_TRUE(runToTheEnd());
+  Choose("Irnytott1");
+  EXPECT_FALSE(Find("vissza").isEnabled());
 }
 
 // ---- The delay ----

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graph_window_fixture.h"
+#include "keys.h"
 #include "matching_window_fixture.h"
 
 namespace zendolo::ui::test_support {
@@ -276,6 +277,101 @@ TEST_F(MatchingWindowTest, ResetAfterAStepEmptiesTheWholeGridTheTextRowToo) {
   }
   EXPECT_EQ(Ink(2, 2), kWhite);
   EXPECT_EQ(Lines("d").size(), 2);
+}
+
+// ---- Stepping back ----
+
+struct StepBackCase {
+  const char* name;
+  std::vector<const char*> clicks;
+  std::string buttons;
+};
+
+class MatchingStepBack : public MatchingWindowTest, public ::testing::WithParamInterface<StepBackCase> {};
+
+TEST_P(MatchingStepBack, VisszaIsEnabledWhileAStepOfTheRunCanBeUndone) {
+  Type("szoveg", QStringLiteral("ABABAB"));
+  Type("minta", QStringLiteral("BAB"));
+  for (const char* button : GetParam().clicks) Click(button);
+  EXPECT_EQ(EnabledButtons(window), GetParam().buttons);
+}
+
+#define FIVE_STEPS "step", "step", "step", "step", "step"
+
+INSTANTIATE_TEST_SUITE_P(
+    MatchingWindow, MatchingStepBack,
+    ::testing::Values(
+        StepBackCase{"Created", {}, "start stop folytat lepesinit reset"},
+        StepBackCase{"SteppingBeforeAStep", {"lepesinit"}, "step reset"},
+        StepBackCase{"SteppedOnce", {"lepesinit", "step"}, "step vissza reset"},
+        StepBackCase{"BackToTheStart", {"lepesinit", "step", "step", "vissza", "vissza"}, "step reset"},
+        StepBackCase{"FinishedOnItsOwn", {"lepesinit", FIVE_STEPS}, "start lepesinit vissza"},
+        StepBackCase{"BackFromTheEnd", {"lepesinit", FIVE_STEPS, "vissza"}, "step vissza reset"},
+        StepBackCase{"ResetFromStepping", {"lepesinit", "step", "reset"}, "start lepesinit"},
+        StepBackCase{"StartedAgainAfterTheEnd", {"lepesinit", FIVE_STEPS, "lepesinit"}, "step reset"}),
+    [](const ::testing::TestParamInfo<StepBackCase>& row) { return std::string(row.param.name); });
+
+#undef FIVE_STEPS
+
+TEST_F(MatchingWindowTest, VisszaUndoesTheEndingStepAndSteppingOnEndsTheSameWay) {
+  Type("szoveg", QStringLiteral("ABABAB"));
+  Type("minta", QStringLiteral("BAB"));
+  Click("lepesinit");
+  for (int k = 0; k < 4; ++k) Click("step");
+  const QImage lastComparison = window.Picture().copy();
+  const QStringList linesBeforeTheEnd = Lines("d");
+  Click("step");
+  ASSERT_TRUE(window.State().Finished);
+  const QImage ended = window.Picture().copy();
+  const QStringList endLines = Lines("d");
+
+  Click("vissza");
+  EXPECT_FALSE(window.State().Finished);
+  EXPECT_EQ(Lines("d"), linesBeforeTheEnd);
+  EXPECT_EQ(window.Picture(), lastComparison);
+  EXPECT_EQ(EnabledButtons(window), "step vissza reset");
+  EXPECT_TRUE(Find<QLineEdit>("szoveg").isReadOnly());
+
+  Click("vissza");
+  EXPECT_EQ(window.State().Comparisons, 3);
+  EXPECT_EQ(Ink(3, 4), kBlack);
+  Click("step");
+  Click("step");
+  EXPECT_EQ(Lines("d"), endLines);
+  EXPECT_EQ(window.Picture(), ended);
+  EXPECT_EQ(EnabledButtons(window), "start lepesinit vissza");
+}
+
+TEST_F(MatchingWindowTest, VisszaIsOffInATimedRunAndUndoesAStepOnceStopped) {
+  Type("szoveg", QStringLiteral("AABAAAB"));
+  Type("minta", QStringLiteral("AAAB"));
+  TypeDelay(QStringLiteral("100"));
+  Click("start");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.State().Comparisons >= 2; }, 5000));
+  EXPECT_FALSE(Find("vissza").isEnabled());
+  Click("stop");
+  const int comparisons = window.State().Comparisons;
+  EXPECT_EQ(EnabledButtons(window), "folytat vissza reset");
+  Click("vissza");
+  EXPECT_EQ(window.State().Comparisons, comparisons - 1);
+  EXPECT_EQ(EnabledButtons(window), comparisons > 1 ? "folytat vissza reset" : "folytat reset");
+  Click("folytat");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.State().Finished; }, 20000));
+  EXPECT_EQ(Lines("d").last(), QStringLiteral("Az összehasonlítások száma: 10"));
+}
+
+TEST_F(MatchingWindowTest, EditingTheTextOrThePatternAfterARunLeavesNothingToUndo) {
+  for (const char* edit : {"szoveg", "minta"}) {
+    Type("szoveg", QStringLiteral("AB"));
+    Type("minta", QStringLiteral("B"));
+    Click("lepesinit");
+    for (int k = 0; k < 3; ++k) Click("step");
+    ASSERT_TRUE(Find("vissza").isEnabled()) << edit;
+    Keys(edit, QStringLiteral("A"));
+    EXPECT_FALSE(Find("vissza").isEnabled()) << edit;
+  }
+  Keys("ABC", QStringLiteral("A"));
+  EXPECT_FALSE(Find("vissza").isEnabled());
 }
 
 // ---- Failures ----

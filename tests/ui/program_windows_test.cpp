@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
+#include "keys.h"
 #include "program_windows.h"
 #include "scripted_platform.h"
 
@@ -33,7 +35,11 @@ class ProgramWindowsTest : public ::testing::Test {
   /// Runs the event loop until the program ends or, failing that, gives up
   /// with exit code 7; returns the loop's exit code.
   static int RunUntilTheProgramEnds(QWidget& toClose) {
-    QTimer::singleShot(0, &toClose, [&toClose] { toClose.close(); });
+    return RunUntilTheProgramEnds(toClose, [&toClose] { toClose.close(); });
+  }
+  /// The same with what ends it done to a window once the loop runs.
+  static int RunUntilTheProgramEnds(QWidget& window, std::function<void()> ending) {
+    QTimer::singleShot(0, &window, std::move(ending));
     QTimer giveUp;
     giveUp.setSingleShot(true);
     QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(7); });
@@ -60,8 +66,8 @@ TEST_F(ProgramWindowsTest, StartUpMakesFourWindowsAndShowsOnlyTheMaximisedMainWi
 
   const QList<QAction*> topics = windows.FoAblak.findChild<QMenu*>(QStringLiteral("Men1"))->actions();
   ASSERT_EQ(topics.size(), 2);
-  EXPECT_EQ(topics[0]->text(), QStringLiteral("Gráf algoritmusok"));
-  EXPECT_EQ(topics[1]->text(), QStringLiteral("Mintaillesztő algoritmusok"));
+  EXPECT_EQ(topics[0]->text(), QStringLiteral("&Gráf algoritmusok"));
+  EXPECT_EQ(topics[1]->text(), QStringLiteral("&Mintaillesztő algoritmusok"));
 }
 
 TEST_F(ProgramWindowsTest, TheMenuShowsEachWindowOnceAndBothAtOnce) {
@@ -119,6 +125,18 @@ TEST_F(ProgramWindowsTest, ClosingAnotherWindowLeavesTheProgramRunning) {
   EXPECT_EQ(RunUntilTheProgramEnds(windows.Form1), 7);
   EXPECT_FALSE(windows.Form1.isVisible());
   EXPECT_TRUE(windows.FoAblak.isVisible());
+}
+
+TEST_F(ProgramWindowsTest, CtrlQEndsTheProgramFromTheMainWindowOnly) {
+  EXPECT_EQ(windows.FoAblak.findChild<QAction*>(QStringLiteral("Kilepes1"))->shortcut(),
+            QKeySequence(Qt::CTRL | Qt::Key_Q));
+  Choose("Grfalgoritmusok1");
+  ASSERT_TRUE(Activate(windows.Form1));
+  EXPECT_EQ(RunUntilTheProgramEnds(windows.Form1, [this] { PressKey(windows.Form1, Qt::CTRL | Qt::Key_Q); }), 7);
+  EXPECT_TRUE(windows.FoAblak.isVisible());
+  ASSERT_TRUE(Activate(windows.FoAblak));
+  EXPECT_EQ(RunUntilTheProgramEnds(windows.FoAblak, [this] { PressKey(windows.FoAblak, Qt::CTRL | Qt::Key_Q); }), 0);
+  EXPECT_FALSE(windows.FoAblak.isVisible());
 }
 
 TEST_F(ProgramWindowsTest, ClosingTheMainWindowEndsTheProgramWhateverTheOthersShow) {

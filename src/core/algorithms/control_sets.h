@@ -2,9 +2,11 @@
 
 namespace zendolo {
 
-/// One of the graph window's fixed sets of enabled controls: the eight
+/// One of the graph window's fixed sets of enabled controls: the nine
 /// controls it switches, and whether it also takes the mouse off the drawing
-/// by selecting "Nincs művelet". Every other control stays enabled.
+/// by selecting "Nincs művelet". Every other control stays enabled. "Vissza"
+/// (`vissza`) is only allowed by its set: it is enabled when the set allows it
+/// and a step of the run can be undone (StepBackEnabled).
 struct GraphControlSet {
   bool RadioGroup1;
   bool algvalaszt;
@@ -14,13 +16,22 @@ struct GraphControlSet {
   bool lepesinit;
   bool step;
   bool reset;
+  bool vissza;
   bool noEditing;
 };
 
-//                                              Radio  alg    start  stop   folyt  lepes  step   reset  noEdit
-inline constexpr GraphControlSet kIdleControls{true, true, true, false, false, true, false, false, false};
-inline constexpr GraphControlSet kRunningControls{false, false, false, true, false, false, false, false, true};
-inline constexpr GraphControlSet kStoppedControls{false, false, false, false, true, false, false, true, true};
-inline constexpr GraphControlSet kSteppingControls{false, false, false, false, false, false, true, true, true};
+/// Whether "Vissza" is enabled: allowed by the set in force and a step to undo.
+constexpr bool StepBackEnabled(const GraphControlSet& set, bool canStepBack) {
+  return set.vissza && canStepBack;
+}
+
+// The idle set allows "Vissza" for the ending step of a run that finished on
+// its own; before any run, and after Reset, a new graph or an edit, there is
+// nothing to undo.
+//                                              Radio  alg    start  stop   folyt  lepes  step   reset  vissza noEdit
+inline constexpr GraphControlSet kIdleControls{true, true, true, false, false, true, false, false, true, false};
+inline constexpr GraphControlSet kRunningControls{false, false, false, true, false, false, false, false, false, true};
+inline constexpr GraphControlSet kStoppedControls{false, false, false, false, true, false, false, true, true, true};
+inline constexpr GraphControlSet kSteppingControls{false, false, false, false, false, false, true, true, true, true};
 
 }  // namespace zendolo

@@ -152,6 +152,9 @@ class TIllesztes {
   /// A step of the current run is kept to undo: Start, Load and ResetGrid forget
   /// them all.
   bool CanStepBack() const { return !history_.empty(); }
+  /// Forgets the kept steps, leaving the matrix as it is: once the text or the
+  /// pattern is edited after a run, its steps are no longer the input's.
+  void ForgetSteps() { history_.clear(); }
   /// Undoes the last kept step, the ending one too: the indices, counters, Row,
   /// Finished and every cell it wrote return to their values before it, and
   /// Results is truncated to the lines it held then. Paused becomes true, as a

@@ -29,7 +29,9 @@ inline constexpr int32_t kGridLineWidth = 1;
 
 /// Which controls are enabled, named as the window's controls, and whether the
 /// text and pattern edits are read-only. The alphabet edit, the delay list, the
-/// result lists and the menu are always enabled.
+/// result lists and the menu are always enabled. "Vissza" (`vissza`) is only
+/// allowed by its set: it is enabled when a step can be undone as well
+/// (StepBackEnabled).
 struct ControlSet {
   bool algvalaszt;
   bool start;
@@ -38,16 +40,23 @@ struct ControlSet {
   bool lepesinit;
   bool step;
   bool reset;
+  bool vissza;
   bool editsReadOnly;
   friend bool operator==(const ControlSet&, const ControlSet&) = default;
 };
 
-/// The window as created: everything but "Step" enabled, the edits editable.
-inline constexpr ControlSet kCreatedControls{true, true, true, true, true, false, true, false};
-inline constexpr ControlSet kIdleControls{true, true, false, false, true, false, false, false};
-inline constexpr ControlSet kRunningControls{false, false, true, false, false, false, false, true};
-inline constexpr ControlSet kStoppedControls{false, false, false, true, false, false, true, true};
-inline constexpr ControlSet kSteppingControls{false, false, false, false, false, true, true, true};
+/// Whether "Vissza" is enabled: allowed by the set in force and a step to undo.
+constexpr bool StepBackEnabled(const ControlSet& set, bool canStepBack) { return set.vissza && canStepBack; }
+
+/// The window as created: everything but "Step" and "Vissza" enabled, the
+/// edits editable. The idle set allows "Vissza" for the ending step of a run
+/// that finished on its own.
+//                                       alg    start  stop   folyt  lepes  step   reset  vissza readOnly
+inline constexpr ControlSet kCreatedControls{true, true, true, true, true, false, true, false, false};
+inline constexpr ControlSet kIdleControls{true, true, false, false, true, false, false, true, false};
+inline constexpr ControlSet kRunningControls{false, false, true, false, false, false, false, false, true};
+inline constexpr ControlSet kStoppedControls{false, false, false, true, false, false, true, true, true};
+inline constexpr ControlSet kSteppingControls{false, false, false, false, false, true, true, true, true};
 
 /// The algorithm list's selection: an index of kMatchingAlgorithms chooses
 /// that algorithm; any other index (no item selected) changes nothing.

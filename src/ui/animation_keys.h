@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace zendolo::ui {
+
+/// The animation buttons of a window, which its keys press.
+struct AnimationButtons {
+  QPushButton& start;
+  QPushButton& stop;
+  QPushButton& folytat;
+  QPushButton& lepesinit;
+  QPushButton& step;
+  QPushButton& vissza;
+  QPushButton& reset;
+};
+
+/// The keys of an animation window, wherever its focus is: Space or Right for
+/// "Step", or in a timed run "Stop" and "Folytat" in turn; Left or Backspace
+/// for "Vissza"; Enter for "Lépésenként"; Ctrl+Enter for "Start"; Escape for
+/// "Stop"; Ctrl+R for "Reset". A key presses its button as a click would, so
+/// it does nothing while that button is disabled. The windows put the focus on
+/// the button that drives a run they start, so the keys drive it also after a
+/// start from an edit.
+class AnimationKeys final {
+ public:
+  AnimationKeys(QWidget& window, const AnimationButtons& buttons);
+
+ private:
+  QShortcut forward_;
+  QShortcut back_;
+  QShortcut stepByStep_;
+  QShortcut start_;
+  QShortcut stop_;
+  QShortcut reset_;
+};
+
+/// Keeps the keys that type or move the cursor for an edit or an editable
+/// combo box that takes typing: Space, the arrows and Backspace, and Enter in
+/// a combo box, where it confirms the entry. A read-only edit leaves them
+/// to the window's keys, as do Ctrl combinations and Escape everywhere.
+class TypingKeys final : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TypingKeys(QObject* parent) : QObject(parent) {}
+
+  void Watch(QWidget& edit) { edit.installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace zendolo::ui
