@@ -30,9 +30,14 @@ class NullCanvas final : public Canvas {
   int32_t Height() const override { return 350; }
 };
 
-/// The graph window's controls over memory lists and a canvas that draws nothing.
-class BenchControls final : public GraphControls {
+/// The graph window's controls over result lists of a chosen kind and a chosen
+/// canvas, made from the canvas's own arguments; the rest are memory sinks.
+template <class Lines, class Picture>
+class ControlsOver final : public GraphControls {
  public:
+  template <class... ImageArgs>
+  explicit ControlsOver(ImageArgs&&... imageArgs) : image(std::forward<ImageArgs>(imageArgs)...) {}
+
   LineSink& DList() override { return d; }
   LineSink& PiList() override { return pi; }
   TextSink& NextLabelEdit() override { return kovel; }
@@ -47,15 +52,18 @@ class BenchControls final : public GraphControls {
   void SetEdgeTypeIndex(int) override {}
   void SetIdleControls() override {}
 
-  MemoryLineSink d;
-  MemoryLineSink pi;
+  Lines d;
+  Lines pi;
   MemoryTextSink kovel;
   MemoryTextSink sor;
   MemoryTextSink kovelsuly;
-  MemoryLineSink verem;
-  MemoryLineSink verem2;
-  NullCanvas image;
+  Lines verem;
+  Lines verem2;
+  Picture image;
 };
+
+/// The graph window's controls over memory lists and a canvas that draws nothing.
+using BenchControls = ControlsOver<MemoryLineSink, NullCanvas>;
 
 /// Which way the arcs of a generated graph go.
 enum class Kind { kDirected, kUndirected, kDag };

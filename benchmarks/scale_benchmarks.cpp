@@ -180,31 +180,7 @@ class CountingLineSink final : public LineSink {
   std::string last_;
 };
 
-class CountingControls final : public GraphControls {
- public:
-  LineSink& DList() override { return d; }
-  LineSink& PiList() override { return pi; }
-  TextSink& NextLabelEdit() override { return kovel; }
-  TextSink& QueueEdit() override { return sor; }
-  LineSink& StackList() override { return verem; }
-  LineSink& Stack2List() override { return verem2; }
-  TextSink& WeightEdit() override { return kovelsuly; }
-  Canvas& Image() override { return image; }
-  void SetTreeButtonEnabled(bool) override {}
-  void SetWeightEditVisible(bool) override {}
-  void SetEditModeIndex(int) override {}
-  void SetEdgeTypeIndex(int) override {}
-  void SetIdleControls() override {}
-
-  CountingLineSink d;
-  CountingLineSink pi;
-  MemoryTextSink kovel;
-  MemoryTextSink sor;
-  MemoryTextSink kovelsuly;
-  MemoryLineSink verem;
-  MemoryLineSink verem2;
-  NullCanvas image;
-};
+using CountingControls = ControlsOver<CountingLineSink, NullCanvas>;
 
 /// The memory of a whole run's step history: the bytes it counts and the
 /// growth of the resident set from the start to the end of the run.

@@ -27,35 +27,8 @@ namespace {
 
 /// The graph window's controls over the Qt list models and the Qt canvas, or
 /// a canvas that draws nothing to time the lists alone.
-class QtControls final : public GraphControls {
- public:
-  explicit QtControls(bool drawing = true)
-      : canvas(drawing ? std::unique_ptr<Canvas>(std::make_unique<ui::QtCanvas>(700, 350))
-                       : std::make_unique<NullCanvas>()) {}
-
-  LineSink& DList() override { return d; }
-  LineSink& PiList() override { return pi; }
-  TextSink& NextLabelEdit() override { return kovel; }
-  TextSink& QueueEdit() override { return sor; }
-  LineSink& StackList() override { return verem; }
-  LineSink& Stack2List() override { return verem2; }
-  TextSink& WeightEdit() override { return kovelsuly; }
-  Canvas& Image() override { return *canvas; }
-  void SetTreeButtonEnabled(bool) override {}
-  void SetEditModeIndex(int) override {}
-  void SetEdgeTypeIndex(int) override {}
-  void SetWeightEditVisible(bool) override {}
-  void SetIdleControls() override {}
-
-  ui::LineListModel d;
-  ui::LineListModel pi;
-  MemoryTextSink kovel;
-  MemoryTextSink sor;
-  MemoryTextSink kovelsuly;
-  ui::LineListModel verem;
-  ui::LineListModel verem2;
-  std::unique_ptr<Canvas> canvas;
-};
+using QtControls = ControlsOver<ui::LineListModel, ui::QtCanvas>;
+using QtListControls = ControlsOver<ui::LineListModel, NullCanvas>;
 
 /// The window's graph holding a generated graph, numbers on, start at vertex 1.
 void Open(TGraf& g, const Scratch& scratch, const GrfText& graph, const char* name) {
@@ -66,7 +39,7 @@ void Open(TGraf& g, const Scratch& scratch, const GrfText& graph, const char* na
 
 void Frame(benchmark::State& state, bool undirected) {
   Scratch scratch;
-  QtControls controls;
+  QtControls controls(700, 350);
   TGraf g(controls);
   g.NewGraph(false, false);
   Open(g, scratch, SheetGraph(undirected), "sheet.grf");
@@ -93,7 +66,7 @@ void BareFrame(benchmark::State& state, bool undirected) {
 /// again whenever it ends.
 void StepFrame(benchmark::State& state, uint8_t code) {
   Scratch scratch;
-  QtControls controls;
+  QtControls controls(700, 350);
   TGraf g(controls);
   g.NewGraph(false, false);
   const bool undirected = code == kPrim || code == kKruskal;
@@ -117,7 +90,7 @@ void FloydIntoViews(benchmark::State& state) {
   const auto graph = CompleteGraph(20, false);
   for (auto _ : state) {
     const long before = ResidentKilobytes();
-    QtControls controls(false);
+    QtListControls controls;
     QListView d;
     QListView pi;
     ui::ShowLines(d, controls.d, 0xAAFFD2);
