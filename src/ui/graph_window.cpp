@@ -309,19 +309,9 @@ void TForm1::algvalasztChange(int index) {
   graph_.AlgorithmCode = AlgorithmCodeForItem(index, graph_.AlgorithmCode);
 }
 
-void TForm1::Irnytott1Click() {
-  guard_.Run([this] {
-    graph_.ReleaseGraph();
-    graph_.NewGraph(false, false);
-  });
-}
+void TForm1::Irnytott1Click() { guard_.Run([this] { graph_.NewEmptyGraph(false); }); }
 
-void TForm1::Irnytatlan1Click() {
-  guard_.Run([this] {
-    graph_.ReleaseGraph();
-    graph_.NewGraph(true, false);
-  });
-}
+void TForm1::Irnytatlan1Click() { guard_.Run([this] { graph_.NewEmptyGraph(true); }); }
 
 void TForm1::Megnyit1Click() {
   guard_.Run([this] {
