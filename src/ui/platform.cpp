@@ -8,13 +8,13 @@ namespace zendolo::ui {
 
 namespace {
 
-std::optional<std::filesystem::path> RunFileDialog(QWidget* parent, const FileDialogSpec& spec,
+std::optional<std::filesystem::path> RunFileDialog(QWidget* parent, const FileDialogSpec& wanted,
                                                    QFileDialog::AcceptMode mode) {
   QFileDialog dialog(parent);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(QtNameFilter(spec.filter));
-  dialog.setDefaultSuffix(spec.defaultSuffix);
+  dialog.setNameFilter(QtNameFilter(wanted.filter));
+  dialog.setDefaultSuffix(wanted.defaultSuffix);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return ToPath(dialog.selectedFiles().constFirst());
 }
@@ -22,13 +22,13 @@ std::optional<std::filesystem::path> RunFileDialog(QWidget* parent, const FileDi
 }  // namespace
 
 std::optional<std::filesystem::path> QtDialogs::OpenFileName(QWidget* parent,
-                                                             const FileDialogSpec& spec) {
-  return RunFileDialog(parent, spec, QFileDialog::AcceptOpen);
+                                                             const FileDialogSpec& dialog) {
+  return RunFileDialog(parent, dialog, QFileDialog::AcceptOpen);
 }
 
 std::optional<std::filesystem::path> QtDialogs::SaveFileName(QWidget* parent,
-                                                             const FileDialogSpec& spec) {
-  return RunFileDialog(parent, spec, QFileDialog::AcceptSave);
+                                                             const FileDialogSpec& dialog) {
+  return RunFileDialog(parent, dialog, QFileDialog::AcceptSave);
 }
 
 void QtErrorDisplay::ShowError(QWidget* parent, const QString& message) {

@@ -22,11 +22,11 @@ class Dialogs {
   /// The chosen file, or none when the dialog was cancelled. The name of a
   /// file that does not exist is returned too.
   virtual std::optional<std::filesystem::path> OpenFileName(QWidget* parent,
-                                                            const FileDialogSpec& spec) = 0;
+                                                            const FileDialogSpec& dialog) = 0;
   /// The chosen file, or none when cancelled; replacing an existing file is
   /// confirmed by the dialog first.
   virtual std::optional<std::filesystem::path> SaveFileName(QWidget* parent,
-                                                            const FileDialogSpec& spec) = 0;
+                                                            const FileDialogSpec& dialog) = 0;
 };
 
 /// Where an error that stopped a user action is shown.
@@ -46,9 +46,9 @@ struct Platform {
 class QtDialogs final : public Dialogs {
  public:
   std::optional<std::filesystem::path> OpenFileName(QWidget* parent,
-                                                    const FileDialogSpec& spec) override;
+                                                    const FileDialogSpec& dialog) override;
   std::optional<std::filesystem::path> SaveFileName(QWidget* parent,
-                                                    const FileDialogSpec& spec) override;
+                                                    const FileDialogSpec& dialog) override;
 };
 
 /// A modal message box.

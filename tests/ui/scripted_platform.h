@@ -16,11 +16,11 @@ class ScriptedPlatform final : public Dialogs, public ErrorDisplay {
  public:
   void Answer(std::optional<std::filesystem::path> file) { answers.push_back(std::move(file)); }
 
-  std::optional<std::filesystem::path> OpenFileName(QWidget*, const FileDialogSpec& spec) override {
-    return Next(spec);
+  std::optional<std::filesystem::path> OpenFileName(QWidget*, const FileDialogSpec& dialog) override {
+    return Next(dialog);
   }
-  std::optional<std::filesystem::path> SaveFileName(QWidget*, const FileDialogSpec& spec) override {
-    return Next(spec);
+  std::optional<std::filesystem::path> SaveFileName(QWidget*, const FileDialogSpec& dialog) override {
+    return Next(dialog);
   }
   void ShowError(QWidget*, const QString& message) override { errors << message; }
 
@@ -31,8 +31,8 @@ class ScriptedPlatform final : public Dialogs, public ErrorDisplay {
   QStringList filtersAsked;
 
  private:
-  std::optional<std::filesystem::path> Next(const FileDialogSpec& spec) {
-    filtersAsked << spec.filter + QStringLiteral(" ") + spec.defaultSuffix;
+  std::optional<std::filesystem::path> Next(const FileDialogSpec& dialog) {
+    filtersAsked << dialog.filter + QStringLiteral(" ") + dialog.defaultSuffix;
     if (answers.empty()) return std::nullopt;
     auto answer = answers.front();
     answers.pop_front();
