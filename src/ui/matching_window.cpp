@@ -107,6 +107,8 @@ void Tmintaillesztok::BuildLayout() {
   Place(reset, "reset", {792, 200, 75, 25});
   Place(d, "d", {632, 200, 289, 249});
   Place(pi, "pi", {632, 456, 289, 249});
+  // "Reset" stands over the top of the results list; it must stay in reach.
+  reset.raise();
   Timer1.setObjectName(QStringLiteral("Timer1"));
   statusBar()->setObjectName(QStringLiteral("StatusBar1"));
   resize(936, 768);

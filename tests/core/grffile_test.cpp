@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "files/safe_file.h"
+#include "temp_folder.h"
 #include "graph/grafalap.h"
 #include "text/errors.h"
 #include "text/messages.h"
@@ -29,21 +30,7 @@ namespace fs = std::filesystem;
 /// A folder of its own for each test, removed afterwards.
 class GrfFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / "zendolo-grf-tests" /
-           (std::string(info->test_suite_name()) + "." + info->name() + "." +
-            std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-    fs::remove(dir_.parent_path(), ec);  // only once the last test's folder is gone
-  }
-
-  fs::path Path(const std::string& name) const { return dir_ / name; }
+  fs::path Path(const std::string& name) const { return folder_ / name; }
 
   void WriteBytes(const fs::path& path, const std::string& bytes) const {
     std::ofstream out(path, std::ios::binary);
@@ -58,7 +45,7 @@ class GrfFile : public ::testing::Test {
 
   std::set<std::string> Entries() const {
     std::set<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(folder_.Path())) names.insert(e.path().filename().string());
     return names;
   }
 
@@ -78,7 +65,7 @@ class GrfFile : public ::testing::Test {
   MemoryLineSink pending;
 
  private:
-  fs::path dir_;
+  test_support::TempFolder folder_;
 };
 
 std::vector<std::string> Labels(const TGrafAlap& g) {

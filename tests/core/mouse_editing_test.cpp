@@ -15,6 +15,7 @@
 #include "algorithms/graf.h"
 #include "algorithms/results_file.h"
 #include "graph_run_fixture.h"
+#include "temp_folder.h"
 #include "text/cp1250.h"
 #include "text/errors.h"
 #include "text/messages.h"
@@ -345,24 +346,12 @@ TEST_F(MouseEditing, AfterResetTheNextLabelIsOneAgainAndClashesUntilInc) {
 /// A folder of its own for each test, removed afterwards.
 class OpenGraphTest : public MouseEditing {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / "zendolo-open-tests" /
-           (std::string(info->name()) + "." + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-    fs::remove(dir_.parent_path(), ec);
-  }
   fs::path Write(const std::string& name, const std::string& bytes) const {
-    const fs::path path = dir_ / name;
+    const fs::path path = folder_ / name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }
-  fs::path dir_;
+  test_support::TempFolder folder_;
 };
 
 TEST_F(OpenGraphTest, LoadedGraphReplacesTheOldOneAsANewGraph) {
@@ -422,7 +411,7 @@ TEST_F(OpenGraphTest, FailedLoadKeepsTheGraphItsListsAndTheControls) {
     const int idle = controls.idleCount;
     controls.edgeTypeIndex = controls.editModeIndex = -1;
     const std::size_t drawn = Drawn();
-    const fs::path file = c.bytes.empty() ? dir_ / c.name : Write(c.name, c.bytes);
+    const fs::path file = c.bytes.empty() ? folder_ / c.name : Write(c.name, c.bytes);
 
     EXPECT_TRUE(Failure([&] { g.OpenGraph(file, true); })) << c.name;
 

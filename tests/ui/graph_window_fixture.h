@@ -16,6 +16,7 @@
 #include "graph_window.h"
 #include "help_window.h"
 #include "scripted_platform.h"
+#include "temp_folder.h"
 
 namespace zendolo::ui::test_support {
 
@@ -101,17 +102,7 @@ class GraphWindowTest : public ::testing::Test {
   TForm1 window;
 };
 
-/// A folder of its own for a test's files, removed afterwards.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  std::filesystem::path operator/(const char* name) const { return path_ / name; }
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using zendolo::test_support::TempFolder;
 
 std::string ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes);

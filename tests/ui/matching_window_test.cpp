@@ -135,6 +135,54 @@ TEST_F(MatchingWindowTest, SteppingBruteForceColoursEachComparisonInTheModelAndT
   EXPECT_TRUE(Lines("pi").isEmpty());
 }
 
+struct NewerRun {
+  const char* name;
+  int item;
+  const char* text;
+  const char* pattern;
+  const char* alphabet;
+  QStringList firstLines;
+  QStringList lastLines;
+  int ticks;
+};
+
+class NewerMatchers : public MatchingWindowTest, public ::testing::WithParamInterface<NewerRun> {};
+
+TEST_P(NewerMatchers, RunStepByStepToTheFirstOccurrenceAndBackToIdle) {
+  const NewerRun& run = GetParam();
+  Type("szoveg", QString::fromLatin1(run.text));
+  Type("minta", QString::fromLatin1(run.pattern));
+  Type("ABC", QString::fromLatin1(run.alphabet));
+  ChooseAlgorithm(run.item);
+  Click("lepesinit");
+  EXPECT_EQ(ControlsOf(window), kStepping);
+  for (int k = 0; k < run.ticks; ++k) Click("step");
+  EXPECT_TRUE(window.State().Finished);
+  EXPECT_EQ(ControlsOf(window), kIdle);
+  EXPECT_EQ(Lines("d").mid(0, run.firstLines.size()), run.firstLines);
+  EXPECT_EQ(Lines("d").mid(Lines("d").size() - run.lastLines.size()), run.lastLines);
+  EXPECT_TRUE(platform.errors.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MatchingWindow, NewerMatchers,
+    ::testing::Values(
+        NewerRun{"BoyerMoore", 2, "ABCBAABAB", "ABAB", "ABC",
+                 {QStringLiteral("Boyer-Moore"), QString(), QStringLiteral("Utolsó előfordulás tábla: "),
+                  QStringLiteral("A=3,B=4,C=0,"), QStringLiteral("Jó szuffix tábla: "),
+                  QStringLiteral("1=2,2=2,3=2,4=1,")},
+                 {QStringLiteral("Az összehasonlítások száma: 9")}, 10},
+        NewerRun{"QuickSearch", 3, "ABCABAB", "ABAB", "",
+                 {QStringLiteral("Quick-search"), QString(), QStringLiteral("Shift tábla: "),
+                  QStringLiteral("A=2,B=1,egyéb=5,")},
+                 {QStringLiteral("Az összehasonlítások száma: 8")}, 9},
+        NewerRun{"RabinKarp", 4, "CBFAB", "AB", "",
+                 {QStringLiteral("Rabin-Karp"), QString(), QStringLiteral("A minta hash-értéke: 1"),
+                  QStringLiteral("Eltolás 0: hash 6")},
+                 {QStringLiteral("A hash-összehasonlítások száma: 4"),
+                  QStringLiteral("Az összehasonlítások száma: 3")}, 8}),
+    [](const ::testing::TestParamInfo<NewerRun>& row) { return std::string(row.param.name); });
+
 TEST_F(MatchingWindowTest, ATimedKmpRunAdvancesOnTheTimerAndItsResultsFileIsByteForByte) {
   Type("szoveg", QStringLiteral("AABAAAB"));
   Type("minta", QStringLiteral("AAAB"));

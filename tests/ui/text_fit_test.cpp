@@ -4,7 +4,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QAbstractItemView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -48,7 +50,33 @@ QStringList ClippedTexts(const QWidget& window) {
   return clipped;
 }
 
+/// Every button, edit, list and combo another control lies over at its
+/// centre, so the user could not reach it there.
+QStringList CoveredControls(QWidget& window) {
+  QStringList covered;
+  for (QWidget* w : window.findChildren<QWidget*>()) {
+    const bool reachable = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                           qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractItemView*>(w);
+    if (!reachable || !w->isVisibleTo(&window) || w->objectName().isEmpty()) continue;
+    QWidget* top = window.childAt(w->mapTo(&window, w->rect().center()));
+    if (top != w && !w->isAncestorOf(top)) {
+      covered << w->objectName() + QStringLiteral(" under ") + (top ? top->objectName() : QString());
+    }
+  }
+  return covered;
+}
+
 namespace {
+
+TEST_F(GraphWindowTest, NoControlLiesUnderAnother) {
+  window.show();
+  EXPECT_EQ(CoveredControls(window), QStringList());
+}
+
+TEST_F(MatchingWindowTest, NoControlLiesUnderAnother) {
+  window.show();
+  EXPECT_EQ(CoveredControls(window), QStringList());
+}
 
 TEST_F(GraphWindowTest, NoCaptionIsWiderThanItsControl) {
   window.show();

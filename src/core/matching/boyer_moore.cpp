@@ -1,15 +1,49 @@
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "matching/illesztes.h"
 #include "text/convert.h"
+#include "text/cp1250.h"
 #include "text/messages.h"
 
 namespace zendolo {
 
 namespace {
+
+constexpr auto kPseudocode = cp1250::Text(
+    u8"utolsó := utolsó előfordulás tábla; jó := jó szuffix tábla\n"
+    u8"s := 0; j := m\n"
+    u8"amíg j >= 1 és s + m <= n\n"
+    u8"  ha T[s + j] = P[j]\n"
+    u8"    akkor j := j - 1\n"
+    u8"    különben s := s + max(jó[j], j - utolsó[T[s + j]]); j := m\n"
+    u8"ha j = 0 akkor találat az s + 1. pozíción");
+
+/// The pseudocode's lines by number.
+enum Line : int32_t { kTables = 1, kInit, kLoop, kCompare, kMatch, kShift, kEnd };
+static_assert(illesztes::LineCount(kPseudocode) == kEnd);
+
+constexpr auto kGoodSuffixDecides = cp1250::Text(u8"A jó szuffix tábla döntött: ");
+constexpr auto kLastOccurrenceDecides = cp1250::Text(u8"Az utolsó előfordulás tábla döntött: ");
+constexpr auto kMoreThan = cp1250::Text(u8" többet lép, mint ");
+constexpr auto kBothEqual = cp1250::Text(u8"A két tábla ugyanannyit lép: ");
+constexpr auto kAnd = cp1250::Text(u8" és ");
+constexpr auto kNewShift = cp1250::Text(u8", így az új eltolás ");
+constexpr auto kGoodSuffixOf = cp1250::Text(u8"jó[");
+constexpr auto kLastOf = cp1250::Text(u8" - utolsó[");
+
+/// "jó[j] = shift".
+std::string GoodSuffixTerm(int64_t j, int64_t shift) {
+  return kGoodSuffixOf.str() + IntToStr(j) + "] = " + IntToStr(shift);
+}
+
+/// "j - utolsó[letter] = shift".
+std::string LastOccurrenceTerm(int64_t j, char letter, int64_t shift) {
+  return IntToStr(j) + kLastOf.str() + letter + "] = " + IntToStr(shift);
+}
 
 /// One of the two strings ends with the other.
 bool EndsOverlap(std::string_view a, std::string_view b) { return a.ends_with(b) || b.ends_with(a); }
@@ -25,6 +59,8 @@ int32_t GoodSuffixShift(std::string_view p, std::size_t j) {
 
 }  // namespace
 
+std::string_view TIllesztes::BoyerMoorePseudocode() { return kPseudocode; }
+
 void TIllesztes::BoyerMooreStart() {
   PutPattern(2, 1);
   Shift = 0;
@@ -35,22 +71,60 @@ void TIllesztes::BoyerMooreStart() {
   Results.Append(LastOccurrenceLine());
   Results.Append(msg::kGoodSuffixTable);
   Results.Append(GoodSuffixLine());
+  ReportLines({kTables, kInit});
+}
+
+bool TIllesztes::BoyerMooreOver() const {
+  const int64_t m = PatternLength();
+  return PatternPos < 1 || PatternPos > m || Shift < 0 || Shift + m > TextLength();
 }
 
 bool TIllesztes::BoyerMooreStep() {
-  const int64_t m = PatternLength();
-  if (PatternPos < 1 || PatternPos > m || Shift < 0 || Shift + m > TextLength()) return false;
-  const int64_t textPos = int64_t{Shift} + PatternPos;
-  if (CompareLetters(textPos, PatternPos)) {
+  if (BoyerMooreOver()) return false;
+  if (CompareLetters(int64_t{Shift} + PatternPos, PatternPos)) {
     --PatternPos;
+    ReportLines({kCompare, kMatch});
     return true;
   }
-  const auto textLetter = static_cast<unsigned char>(Text[static_cast<std::size_t>(textPos - 1)]);
-  const int64_t lastOccurrenceShift = int64_t{PatternPos} - Last[textLetter];
-  const int64_t goodSuffixShift = GoodSuffix.at(static_cast<std::size_t>(PatternPos));
-  PlaceCopy(Shift + std::max(goodSuffixShift, lastOccurrenceShift));
-  PatternPos = static_cast<int32_t>(m);
+  PlaceCopy(BoyerMooreShiftAfterMismatch());
+  PatternPos = static_cast<int32_t>(PatternLength());
+  ReportLines({kCompare, kShift});
   return true;
+}
+
+char TIllesztes::BoyerMooreTextLetter() const {
+  return Text.at(static_cast<std::size_t>(int64_t{Shift} + PatternPos - 1));
+}
+
+int64_t TIllesztes::BoyerMooreGoodSuffixShift() const {
+  return GoodSuffix.at(static_cast<std::size_t>(PatternPos));
+}
+
+int64_t TIllesztes::BoyerMooreLastOccurrenceShift() const {
+  return int64_t{PatternPos} - Last[static_cast<unsigned char>(BoyerMooreTextLetter())];
+}
+
+int64_t TIllesztes::BoyerMooreShiftAfterMismatch() const {
+  return Shift + std::max(BoyerMooreGoodSuffixShift(), BoyerMooreLastOccurrenceShift());
+}
+
+std::optional<TIllesztes::ShiftForecast> TIllesztes::BoyerMooreForecast() const {
+  if (BoyerMooreOver() || LettersEqual(int64_t{Shift} + PatternPos, PatternPos)) return std::nullopt;
+  const int64_t goodSuffixShift = BoyerMooreGoodSuffixShift();
+  const int64_t lastOccurrenceShift = BoyerMooreLastOccurrenceShift();
+  const std::string goodSuffix = GoodSuffixTerm(PatternPos, goodSuffixShift);
+  const std::string lastOccurrence =
+      LastOccurrenceTerm(PatternPos, BoyerMooreTextLetter(), lastOccurrenceShift);
+  std::string reason;
+  if (goodSuffixShift > lastOccurrenceShift) {
+    reason = kGoodSuffixDecides.str() + goodSuffix + kMoreThan.str() + lastOccurrence;
+  } else if (lastOccurrenceShift > goodSuffixShift) {
+    reason = kLastOccurrenceDecides.str() + lastOccurrence + kMoreThan.str() + goodSuffix;
+  } else {
+    reason = kBothEqual.str() + goodSuffix + kAnd.str() + lastOccurrence;
+  }
+  const int64_t shift = BoyerMooreShiftAfterMismatch();
+  return ShiftForecast{shift, reason + kNewShift.str() + IntToStr(shift) + "."};
 }
 
 void TIllesztes::FillLast() {

@@ -4,6 +4,7 @@
 #include <bitset>
 #include <climits>
 #include <cstddef>
+#include <utility>
 
 #include "text/convert.h"
 #include "text/messages.h"
@@ -51,6 +52,7 @@ void TIllesztes::Load(std::string_view text, std::string_view pattern) {
   Row = 1;
   Comparisons = 0;
   HashComparisons = 0;
+  lastLines_ = 0;
   Results.Clear();
 }
 
@@ -62,6 +64,7 @@ void TIllesztes::Start(bool stepMode, std::string_view alphabet) {
   history_.clear();
   Results.Append(chosen.Title);
   Results.Append("");
+  lastLines_ = 0;
   (this->*chosen.Start)();
   Finished = false;
   Paused = stepMode;
@@ -71,12 +74,13 @@ void TIllesztes::Step() {
   if (Finished || Algorithm >= kMatchingAlgorithms.size()) return;
   KeepForUndo();
   const FlagScope keeping(keepingCells_);
+  lastLines_ = 0;
   if (!(this->*kMatchingAlgorithms[Algorithm].Step)()) EndRun();
 }
 
 void TIllesztes::KeepForUndo() {
   history_.push_back({Row, TextPos, PatternPos, Shift, Comparisons, HashComparisons, WindowHash,
-                      Finished, Results.Count(), {}});
+                      Finished, Results.Count(), lastLines_, {}});
 }
 
 void TIllesztes::KeepCell(int64_t row, int64_t col) {
@@ -101,12 +105,58 @@ void TIllesztes::StepBack() {
   Finished = last.Finished;
   Paused = true;
   Results.Truncate(last.ResultCount);
+  lastLines_ = last.Lines;
   history_.pop_back();
+}
+
+std::vector<int32_t> TIllesztes::LastLines() const {
+  std::vector<int32_t> lines;
+  for (int32_t line = 1; line < 32; ++line) {
+    if ((lastLines_ >> line) & 1U) lines.push_back(line);
+  }
+  return lines;
+}
+
+void TIllesztes::ReportLines(std::initializer_list<int32_t> lines) {
+  for (const int32_t line : lines) {
+    if (line >= 1 && line < 32) lastLines_ |= uint32_t{1} << line;
+  }
+}
+
+std::optional<int32_t> TIllesztes::NextShift() const {
+  if (Finished || Algorithm >= kMatchingAlgorithms.size()) return std::nullopt;
+  const std::optional<ShiftForecast> next = (this->*kMatchingAlgorithms[Algorithm].Forecast)();
+  if (!next) return std::nullopt;
+  return static_cast<int32_t>(next->Shift);
+}
+
+std::string TIllesztes::NextShiftReason() const {
+  if (Finished || Algorithm >= kMatchingAlgorithms.size()) return "";
+  std::optional<ShiftForecast> next = (this->*kMatchingAlgorithms[Algorithm].Forecast)();
+  return next ? std::move(next->Reason) : std::string();
+}
+
+std::vector<std::string> illesztes::PseudocodeLines(uint8_t algorithm) {
+  if (algorithm >= kMatchingAlgorithms.size()) return {};
+  const std::string_view text = kMatchingAlgorithms[algorithm].Pseudocode();
+  const std::size_t width = IntToStr(LineCount(text)).size();
+  std::vector<std::string> lines;
+  std::size_t begin = 0;
+  for (int32_t number = 1; number <= LineCount(text); ++number) {
+    const std::size_t end = std::min(text.find('\n', begin), text.size());
+    std::string numberText = IntToStr(number);
+    numberText.insert(0, width - numberText.size(), ' ');
+    lines.push_back(numberText + ". " + std::string(text.substr(begin, end - begin)));
+    begin = end + 1;
+  }
+  return lines;
 }
 
 void TIllesztes::EndRun() {
   Finished = true;
   Paused = true;
+  lastLines_ = 0;
+  ReportLines({illesztes::LineCount(kMatchingAlgorithms[Algorithm].Pseudocode())});
   Results.Append(msg::kComparisons.str() + IntToStr(Comparisons));
 }
 
@@ -114,11 +164,13 @@ void TIllesztes::CountComparison() {
   if (Comparisons < INT32_MAX) ++Comparisons;
 }
 
+bool TIllesztes::LettersEqual(int64_t textPos, int64_t patternPos) const {
+  return Text.at(static_cast<std::size_t>(textPos - 1)) == Pattern.at(static_cast<std::size_t>(patternPos - 1));
+}
+
 bool TIllesztes::CompareLetters(int64_t textPos, int64_t patternPos) {
   CountComparison();
-  const char textChar = Text.at(static_cast<std::size_t>(textPos - 1));
-  const char patternChar = Pattern.at(static_cast<std::size_t>(patternPos - 1));
-  const bool equal = textChar == patternChar;
+  const bool equal = LettersEqual(textPos, patternPos);
   PutColor(PatternRow(), textPos, equal ? kMatchColor : kMismatchColor);
   return equal;
 }

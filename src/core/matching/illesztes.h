@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,21 @@ class HIBA : public Error {
   HIBA();
   using Error::Error;
 };
+
+/// Lines of a pseudocode text: its parts between the '\n' separators, so
+/// that the text ends without one; 0 for the empty text.
+constexpr int32_t LineCount(std::string_view pseudocode) {
+  if (pseudocode.empty()) return 0;
+  int32_t lines = 1;
+  for (const char c : pseudocode) lines += c == '\n' ? 1 : 0;
+  return lines;
+}
+
+/// The algorithm's pseudocode as the window and the help page show it, one
+/// Windows-1250 line each: line k as its number right-aligned to the widest
+/// number, ". " and the line with its indentation. Empty for a number beyond
+/// kMatchingAlgorithms.
+std::vector<std::string> PseudocodeLines(uint8_t algorithm);
 
 }  // namespace illesztes
 
@@ -142,18 +159,46 @@ class TIllesztes {
   /// CanStepBack is false.
   void StepBack();
 
-  // The rows of kMatchingAlgorithms. Each start writes the pattern into row 2
-  // and fills the algorithm's tables; each step makes one comparison and
-  // returns false, comparing nothing, when nothing is left to compare.
+  /// The numbers (from 1) of the pseudocode lines the last step carried out,
+  /// ascending: after Start the initialisation lines, after the ending step
+  /// the last line, after StepBack those of the step now last. Empty after
+  /// Load and before any Start.
+  std::vector<int32_t> LastLines() const;
+  /// The shift the next Step moves the pattern to (its character k then lies
+  /// under text character shift + k), when that step places a new copy;
+  /// nullopt when it compares without shifting, ends the run, or the run is
+  /// over. Changes nothing.
+  std::optional<int32_t> NextShift() const;
+  /// One Hungarian sentence, in Windows-1250, on why the next step shifts to
+  /// NextShift; empty when NextShift is nullopt.
+  std::string NextShiftReason() const;
+
+  /// A shift the next step will make and why.
+  struct ShiftForecast {
+    int64_t Shift = 0;
+    std::string Reason;
+  };
+
+  // The rows of kMatchingAlgorithms. Each start writes the pattern into row 2,
+  // fills the algorithm's tables and reports its pseudocode's initialisation
+  // lines; each step makes one comparison, reports the lines it carried out
+  // and returns false, comparing nothing, when nothing is left to compare.
+  // Each forecast tells whether the next step shifts, changing nothing; each
+  // pseudocode is a Windows-1250 text of '\n'-separated lines whose last line
+  // is the one the ending step carries out.
 
   /// Shift 0, PatternPos 1.
   void BruteForceStart();
   /// Compares text character Shift + PatternPos with pattern character PatternPos.
   bool BruteForceStep();
+  std::optional<ShiftForecast> BruteForceForecast() const;
+  static std::string_view BruteForcePseudocode();
   /// The next table and its line.
   void KmpStart();
   /// Compares text character TextPos with pattern character PatternPos (0-based).
   bool KmpStep();
+  std::optional<ShiftForecast> KmpForecast() const;
+  static std::string_view KmpPseudocode();
   /// Fills Next[1..m - 1] (as far as the table reaches), using TextPos and
   /// PatternPos as its indices.
   void ComputeNext();
@@ -163,16 +208,22 @@ class TIllesztes {
   /// Compares right to left; a mismatch shifts by the larger of the good-suffix
   /// and the last-occurrence shift.
   bool BoyerMooreStep();
+  std::optional<ShiftForecast> BoyerMooreForecast() const;
+  static std::string_view BoyerMoorePseudocode();
   /// The shift table and its line.
   void QuickSearchStart();
   /// Compares left to right; a mismatch shifts by the table's entry for the
   /// text letter just after the copy.
   bool QuickSearchStep();
+  std::optional<ShiftForecast> QuickSearchForecast() const;
+  static std::string_view QuickSearchPseudocode();
   /// The hashes of the pattern and of the first window, and the pattern's hash line.
   void RabinKarpStart();
   /// Compares the window's hash with the pattern's, or, after equal hashes,
   /// one letter. At the end it appends the hash count line before returning false.
   bool RabinKarpStep();
+  std::optional<ShiftForecast> RabinKarpForecast() const;
+  static std::string_view RabinKarpPseudocode();
 
   /// The alphabet has no repeated letter and holds every letter of Text and Pattern.
   bool CheckAlphabet(std::string_view alphabet) const;
@@ -202,6 +253,8 @@ class TIllesztes {
     int32_t WindowHash = 0;
     bool Finished = false;
     int ResultCount = 0;
+    /// The lines of the step before, so a step back reports them again.
+    uint32_t Lines = 0;
     /// In the order written; put back in reverse, so a cell written twice gets
     /// its value from before the step.
     std::vector<FormerCell> Cells;
@@ -223,7 +276,14 @@ class TIllesztes {
   std::vector<StepUndo> history_;
   /// A step is running: PutLetter and PutColor keep the cells they overwrite.
   bool keepingCells_ = false;
+  /// Bit k set: the last step carried out pseudocode line k (1..31).
+  uint32_t lastLines_ = 0;
 
+  /// The lines the running start or step carried out; numbers outside 1..31 are ignored.
+  void ReportLines(std::initializer_list<int32_t> lines);
+  /// Text character textPos equals pattern character patternPos (both 1-based);
+  /// counts and colours nothing.
+  bool LettersEqual(int64_t textPos, int64_t patternPos) const;
   int64_t TextLength() const { return static_cast<int64_t>(Text.size()); }
   int64_t PatternLength() const { return static_cast<int64_t>(Pattern.size()); }
   /// Counts a comparison of text character textPos with pattern character
@@ -247,6 +307,20 @@ class TIllesztes {
   std::string LastOccurrenceLine() const;
   std::string GoodSuffixLine() const;
   int64_t QuickSearchShift(char letter) const;
+  /// Nothing is left to compare: the next step of the algorithm ends the run.
+  bool BruteForceOver() const;
+  bool KmpOver() const;
+  bool BoyerMooreOver() const;
+  bool QuickSearchOver() const;
+  bool RabinKarpOver() const;
+  /// Boyer-Moore at a mismatch at PatternPos: the text letter there, the
+  /// steps each table allows, and the shift the larger of them moves to.
+  char BoyerMooreTextLetter() const;
+  int64_t BoyerMooreGoodSuffixShift() const;
+  int64_t BoyerMooreLastOccurrenceShift() const;
+  int64_t BoyerMooreShiftAfterMismatch() const;
+  /// The Knuth-Morris-Pratt alignment: pattern character k under text character it + k.
+  int64_t KmpShift() const { return int64_t{TextPos} - PatternPos; }
   std::string ShiftLine() const;
   void CompareHashes();
   void NextHashWindow();
@@ -261,15 +335,24 @@ struct MatchingAlgorithm {
   bool NeedsAlphabet = false;
   void (TIllesztes::*Start)() = nullptr;
   bool (TIllesztes::*Step)() = nullptr;
+  /// Whether the next Step shifts the pattern, to where and why.
+  std::optional<TIllesztes::ShiftForecast> (TIllesztes::*Forecast)() const = nullptr;
+  /// The Hungarian pseudocode of Start and Step, declared beside them.
+  std::string_view (*Pseudocode)() = nullptr;
 };
 
 /// The window's algorithm list in its order: kBruteForce .. kRabinKarp.
 inline constexpr std::array<MatchingAlgorithm, 5> kMatchingAlgorithms = {{
-    {msg::kBruteForceTitle, false, &TIllesztes::BruteForceStart, &TIllesztes::BruteForceStep},
-    {msg::kKnuthMorrisPrattTitle, false, &TIllesztes::KmpStart, &TIllesztes::KmpStep},
-    {msg::kBoyerMooreTitle, true, &TIllesztes::BoyerMooreStart, &TIllesztes::BoyerMooreStep},
-    {msg::kQuickSearchTitle, false, &TIllesztes::QuickSearchStart, &TIllesztes::QuickSearchStep},
-    {msg::kRabinKarpTitle, false, &TIllesztes::RabinKarpStart, &TIllesztes::RabinKarpStep},
+    {msg::kBruteForceTitle, false, &TIllesztes::BruteForceStart, &TIllesztes::BruteForceStep,
+     &TIllesztes::BruteForceForecast, &TIllesztes::BruteForcePseudocode},
+    {msg::kKnuthMorrisPrattTitle, false, &TIllesztes::KmpStart, &TIllesztes::KmpStep,
+     &TIllesztes::KmpForecast, &TIllesztes::KmpPseudocode},
+    {msg::kBoyerMooreTitle, true, &TIllesztes::BoyerMooreStart, &TIllesztes::BoyerMooreStep,
+     &TIllesztes::BoyerMooreForecast, &TIllesztes::BoyerMoorePseudocode},
+    {msg::kQuickSearchTitle, false, &TIllesztes::QuickSearchStart, &TIllesztes::QuickSearchStep,
+     &TIllesztes::QuickSearchForecast, &TIllesztes::QuickSearchPseudocode},
+    {msg::kRabinKarpTitle, false, &TIllesztes::RabinKarpStart, &TIllesztes::RabinKarpStep,
+     &TIllesztes::RabinKarpForecast, &TIllesztes::RabinKarpPseudocode},
 }};
 static_assert(kMatchingAlgorithms.size() == TIllesztes::kRabinKarp + 1);
 

@@ -1,15 +1,42 @@
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "matching/illesztes.h"
 #include "text/convert.h"
+#include "text/cp1250.h"
 #include "text/messages.h"
 
 namespace zendolo {
 
 namespace {
+
+/// i counts the text letters passed, j the pattern letters matched.
+constexpr auto kPseudocode = cp1250::Text(
+    u8"next := a minta next tömbje\n"
+    u8"i := 0; j := 0\n"
+    u8"amíg i < n és j < m\n"
+    u8"  ha T[i + 1] = P[j + 1]\n"
+    u8"    akkor i := i + 1; j := j + 1\n"
+    u8"  különben ha j = 0\n"
+    u8"    akkor i := i + 1\n"
+    u8"    különben j := next[j]\n"
+    u8"ha j = m akkor találat az i - m + 1. pozíción");
+
+/// The pseudocode's lines by number.
+enum Line : int32_t { kTable = 1, kInit, kLoop, kCompare, kMatch, kAtStart, kMoveOn, kFallBack, kEnd };
+static_assert(illesztes::LineCount(kPseudocode) == kEnd);
+
+constexpr auto kMoveOnReason = cp1250::Text(
+    u8"Már a minta első betűje sem egyezik, ezért a minta eggyel jobbra lép, a következő szövegbetűre: "
+    u8"az új eltolás ");
+constexpr auto kFallBackReason1 = cp1250::Text(u8"A next tömb szerint next[");
+constexpr auto kFallBackReason2 = cp1250::Text(u8"] = ");
+constexpr auto kFallBackReason3 = cp1250::Text(u8", vagyis az eddig egyező ");
+constexpr auto kFallBackReason4 = cp1250::Text(u8" betű közül az utolsó ");
+constexpr auto kFallBackReason5 = cp1250::Text(u8" a minta elejeként illeszkedve marad, így az új eltolás ");
 
 /// Length of the longest proper prefix of s that is also a suffix of s.
 int32_t LongestBorder(std::string_view s) {
@@ -21,6 +48,8 @@ int32_t LongestBorder(std::string_view s) {
 
 }  // namespace
 
+std::string_view TIllesztes::KmpPseudocode() { return kPseudocode; }
+
 void TIllesztes::KmpStart() {
   PutPattern(2, 1);
   ComputeNext();
@@ -28,23 +57,43 @@ void TIllesztes::KmpStart() {
   PatternPos = 0;
   Results.Append(msg::kNextTable);
   Results.Append(NextLine());
+  ReportLines({kTable, kInit});
 }
 
+bool TIllesztes::KmpOver() const { return TextPos >= TextLength() || PatternPos >= PatternLength(); }
+
 bool TIllesztes::KmpStep() {
-  if (TextPos >= TextLength() || PatternPos >= PatternLength()) return false;
+  if (KmpOver()) return false;
   if (CompareLetters(int64_t{TextPos} + 1, int64_t{PatternPos} + 1)) {
     ++TextPos;
     ++PatternPos;
+    ReportLines({kCompare, kMatch});
     return true;
   }
   ++Row;
   if (PatternPos == 0) {
     ++TextPos;
+    ReportLines({kCompare, kAtStart, kMoveOn});
   } else {
     PatternPos = NextAt(PatternPos);
+    ReportLines({kCompare, kAtStart, kFallBack});
   }
-  PutPattern(PatternRow(), int64_t{TextPos} - PatternPos + 1);
+  PutPattern(PatternRow(), KmpShift() + 1);
   return true;
+}
+
+std::optional<TIllesztes::ShiftForecast> TIllesztes::KmpForecast() const {
+  if (KmpOver() || LettersEqual(int64_t{TextPos} + 1, int64_t{PatternPos} + 1)) return std::nullopt;
+  if (PatternPos == 0) {
+    const int64_t shift = int64_t{TextPos} + 1;
+    return ShiftForecast{shift, kMoveOnReason.str() + IntToStr(shift) + "."};
+  }
+  const int32_t border = NextAt(PatternPos);
+  const int64_t shift = int64_t{TextPos} - border;
+  return ShiftForecast{shift, kFallBackReason1.str() + IntToStr(PatternPos) + kFallBackReason2.str() +
+                                  IntToStr(border) + kFallBackReason3.str() + IntToStr(PatternPos) +
+                                  kFallBackReason4.str() + IntToStr(border) + kFallBackReason5.str() +
+                                  IntToStr(shift) + "."};
 }
 
 void TIllesztes::ComputeNext() {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QListWidget>
+#include <QVBoxLayout>
+#include <QString>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+namespace zendolo::ui {
+
+/// A small tool window beside an animation window: the chosen algorithm's
+/// pseudocode in a fixed-width font, the lines of the last step highlighted.
+/// Closing only hides it; where it stands and whether it is open are kept
+/// between runs of the program under its settings key.
+class PseudocodeWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  PseudocodeWindow(QWidget& owner, QString settingsKey);
+
+  /// Shows these lines (Windows-1250 text, numbered as the core numbers
+  /// them) with the given line numbers, counted from 1, highlighted.
+  void Show(const std::vector<std::string>& lines, const std::vector<int32_t>& highlighted);
+  /// The highlighted line numbers, as last shown.
+  std::vector<int32_t> Highlighted() const;
+  /// Opens it, beside its window the first time, where it was left afterwards.
+  void Open();
+  /// Opens it again when it was open as the program last ended (or its window
+  /// was last closed with it open).
+  void RestoreFromSettings();
+
+ protected:
+  void hideEvent(QHideEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
+ private:
+  void Remember(bool open) const;
+
+  QWidget& owner_;
+  QString key_;
+  QListWidget list_;
+  QVBoxLayout layout_;
+  std::vector<std::string> shown_;
+  bool placed_ = false;
+  bool quitting_ = false;
+};
+
+}  // namespace zendolo::ui
