@@ -1,12 +1,14 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "algorithms/graf.h"
@@ -158,6 +160,93 @@ void RegisterFiles() {
   }
 }
 
+/// A list that keeps only its count and last line, so that the memory a run
+/// takes is its step history's rather than its result lines'.
+class CountingLineSink final : public LineSink {
+ public:
+  using LineSink::Append;
+  int Count() const override { return count_; }
+  std::string Line(int) const override { return last_; }
+  void ReplaceLast(std::string_view line) override { last_ = line; }
+  void Append(std::string_view line) override {
+    last_ = line;
+    ++count_;
+  }
+  void Clear() override { count_ = 0; }
+  void Truncate(int count) override { count_ = std::min(count_, std::max(count, 0)); }
+
+ private:
+  int count_ = 0;
+  std::string last_;
+};
+
+class CountingControls final : public GraphControls {
+ public:
+  LineSink& DList() override { return d; }
+  LineSink& PiList() override { return pi; }
+  TextSink& NextLabelEdit() override { return kovel; }
+  TextSink& QueueEdit() override { return sor; }
+  LineSink& StackList() override { return verem; }
+  LineSink& Stack2List() override { return verem2; }
+  TextSink& WeightEdit() override { return kovelsuly; }
+  Canvas& Image() override { return image; }
+  void SetTreeButtonEnabled(bool) override {}
+  void SetWeightEditVisible(bool) override {}
+  void SetEditModeIndex(int) override {}
+  void SetEdgeTypeIndex(int) override {}
+  void SetIdleControls() override {}
+
+  CountingLineSink d;
+  CountingLineSink pi;
+  MemoryTextSink kovel;
+  MemoryTextSink sor;
+  MemoryTextSink kovelsuly;
+  MemoryLineSink verem;
+  MemoryLineSink verem2;
+  NullCanvas image;
+};
+
+/// The memory of a whole run's step history: the bytes it counts and the
+/// growth of the resident set from the start to the end of the run.
+void RegisterHistory() {
+  struct Case {
+    const char* name;
+    uint8_t code;
+    GrfText graph;
+  };
+  for (const Case& c : {Case{"history/floyd-20", kFloyd, CompleteGraph(20, false)},
+                        Case{"history/bellman-ford-100-1000", kBellmanFord, RingGraph(100, 10, false)}}) {
+    benchmark::RegisterBenchmark(c.name, [c](benchmark::State& state) {
+      for (auto _ : state) {
+        CountingControls controls;
+        TGraf g(controls);
+        g.NewGraph(c.graph.undirected, false);
+        MemoryLineSink pending;
+        g.LoadFromFile(Files().Write("history.grf", c.graph.Text()), false, pending);
+        g.SetStartVertex(g.FirstVertex.get());
+        g.AlgorithmCode = c.code;
+        g.StartAlgorithm(true);
+        const long before = ResidentKilobytes();
+        int ticks = 0;
+        while (!g.Finished) {
+          g.StepAlgorithm();
+          ++ticks;
+        }
+        state.counters["resident_kb"] = static_cast<double>(ResidentKilobytes() - before);
+        state.counters["history_kb"] = static_cast<double>(g.HistoryBytes()) / 1024.0;
+        state.counters["ticks"] = ticks;
+        state.counters["arcs"] = [&] {
+          int arcs = 0;
+          for (const TCsucs* v = g.FirstVertex.get(); v; v = v->Next.get()) {
+            for (const TEl* a = v->FirstArc.get(); a; a = a->Next.get()) ++arcs;
+          }
+          return arcs;
+        }();
+      }
+    })->Unit(benchmark::kMillisecond)->Iterations(1);
+  }
+}
+
 /// The least-squares slope of log(time) over log(n).
 double GrowthExponent(const FigureReporter& r, const std::string& prefix) {
   double sx = 0, sy = 0, sxx = 0, sxy = 0;
@@ -197,6 +286,12 @@ void PrintFigures(const FigureReporter& r) {
     std::printf("| Step, complete graph of 100, %s: directed / undirected | %.3f ms / %.3f ms = %.2f | <= 2 |\n",
                 c.name, step("directed") * 1e3, step("undirected") * 1e3, step("directed") / step("undirected"));
   }
+  for (const char* name : {"floyd-20", "bellman-ford-100-1000"}) {
+    const std::string run = std::string("history/") + name;
+    std::printf("| Step history of a whole run, %s (%.0f steps, %.0f arcs): kept / resident growth | %.0f KB / %.0f KB | < 64 MB |\n",
+                name, Counter(r, run, "ticks"), Counter(r, run, "arcs"), Counter(r, run, "history_kb"),
+                Counter(r, run, "resident_kb"));
+  }
   for (const char* kind : {"directed", "undirected"}) {
     for (const char* per : {"2", "20"}) {
       const std::string mid = std::string(kind) + "/" + per + "/";
@@ -224,6 +319,7 @@ int main(int argc, char** argv) {
   RegisterFloydStart();
   RegisterCompleteStep();
   RegisterFiles();
+  RegisterHistory();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   FigureReporter reporter;
