@@ -138,6 +138,7 @@ struct TGraf : TGrafAlap {
     GraphForecast Pick;
     std::string Reason;
   };
+
   /// Draws the graph on Sheet and shows NextLabel.
   void Redraw();
   /// "Fa kirajzolása": the Pi tree in blue, width 4, every other arc black.
@@ -328,7 +329,8 @@ struct TGraf : TGrafAlap {
 };
 
 /// One algorithm of the graph window: its code, its item in `algvalaszt`,
-/// whether "Fa kirajzolása" stays enabled for its runs, its start and its tick.
+/// whether "Fa kirajzolása" stays enabled for its runs, its start, its tick,
+/// its forecast and its pseudocode.
 struct GraphAlgorithm {
   uint8_t code;
   std::string_view item;
@@ -375,6 +377,13 @@ static_assert([] {
   }
   return true;
 }(), "the codes are 0 to 8, each in one row");
+
+/// The algorithm with that code asks "which comes next?": its row has a
+/// forecast. False for Bellman-Ford, Floyd and a code without a row.
+inline bool ForetellsPicks(uint8_t code) {
+  const GraphAlgorithm* const row = AlgorithmOfCode(code);
+  return row && row->forecast;
+}
 
 /// The pseudocode of the algorithm with that code as the graph window's
 /// pseudocode window and the help page show it, numbered like
