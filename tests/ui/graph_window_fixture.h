@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -85,6 +86,7 @@ class GraphWindowTest : public ::testing::Test {
     return lines;
   }
   QString Text(const char* edit) { return Find<QLineEdit>(edit).text(); }
+  QString Caption(const char* label) { return Find<QLabel>(label).text(); }
   void TypeDelay(const QString& text) { Find<QComboBox>("kesleltetes").setEditText(text); }
   void ChooseAlgorithm(int item) {
     auto& combo = Find<QComboBox>("algvalaszt");

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -52,6 +53,7 @@ class MatchingWindowTest : public ::testing::Test {
   }
   void TypeDelay(const QString& text) { Find<QComboBox>("kesleltetes").setEditText(text); }
   QString Text(const char* edit) { return Find<QLineEdit>(edit).text(); }
+  QString Caption(const char* label) { return Find<QLabel>(label).text(); }
   QStringList Lines(const char* list) {
     QAbstractItemModel* model = Find<QListView>(list).model();
     QStringList lines;
