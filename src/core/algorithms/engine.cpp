@@ -1,8 +1,11 @@
+#include <utility>
+
 #include "algorithms/graf.h"
 #include "graph/row_format.h"
 #include "text/convert.h"
 #include "text/errors.h"
 #include "text/messages.h"
+#include "text/pseudocode.h"
 
 namespace zendolo {
 
@@ -31,6 +34,7 @@ void TGraf::NewGraph(bool undirected, bool unweighted) {
 
 void TGraf::ReleaseGraph() {
   ForgetSteps();
+  lastLines_ = 0;
   SelectedVertex = nullptr;
   Sheet.Dragging = false;
   Clear();
@@ -41,6 +45,7 @@ void TGraf::ReleaseGraph() {
 
 void TGraf::ClearResults() {
   ForgetSteps();
+  lastLines_ = 0;
   Controls.DList().Clear();
   Controls.PiList().Clear();
   Queue.Clear();
@@ -66,6 +71,7 @@ void TGraf::StepAlgorithm() {
     const GraphAlgorithm* const algorithm = AlgorithmOfCode(AlgorithmCode);
     BeginStep();
     keepingStep_ = true;
+    lastLines_ = 0;
     bool going = false;
     try {
       going = algorithm && (this->*algorithm->tick)();
@@ -78,12 +84,47 @@ void TGraf::StepAlgorithm() {
     keepingStep_ = false;
     EndStep();
     if (!going) {
+      if (algorithm) ReportLines({PseudocodeLineCount(algorithm->pseudocode())});
       Finished = true;
       Paused = true;
     }
   }
   Redraw();
   if (Finished) Controls.SetIdleControls();
+}
+
+std::vector<int32_t> TGraf::LastLines() const {
+  std::vector<int32_t> lines;
+  for (int32_t line = 1; line < 32; ++line) {
+    if ((lastLines_ >> line) & 1U) lines.push_back(line);
+  }
+  return lines;
+}
+
+void TGraf::ReportLines(std::initializer_list<int32_t> lines) {
+  for (const int32_t line : lines) {
+    if (line >= 1 && line < 32) lastLines_ |= uint32_t{1} << line;
+  }
+}
+
+std::optional<GraphForecast> TGraf::NextPick() const {
+  const GraphAlgorithm* const algorithm = AlgorithmOfCode(AlgorithmCode);
+  if (Finished || !algorithm || !algorithm->forecast) return std::nullopt;
+  const std::optional<PickForecast> next = (this->*algorithm->forecast)();
+  if (!next) return std::nullopt;
+  return next->Pick;
+}
+
+std::string TGraf::NextPickReason() const {
+  const GraphAlgorithm* const algorithm = AlgorithmOfCode(AlgorithmCode);
+  if (Finished || !algorithm || !algorithm->forecast) return "";
+  std::optional<PickForecast> next = (this->*algorithm->forecast)();
+  return next ? std::move(next->Reason) : std::string();
+}
+
+std::vector<std::string> GraphPseudocodeLines(uint8_t code) {
+  const GraphAlgorithm* const algorithm = AlgorithmOfCode(code);
+  return algorithm ? NumberedPseudocodeLines(algorithm->pseudocode()) : std::vector<std::string>{};
 }
 
 void TGraf::Redraw() { Draw(Sheet, NextLabel, NextLabelEdit); }

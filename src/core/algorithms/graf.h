@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +48,19 @@ enum DepthFirstPhase : uint8_t {
 
 /// The code for an `algvalaszt` item index; an index outside the items keeps `current`.
 uint8_t AlgorithmCodeForItem(int itemIndex, uint8_t current);
+
+/// What the next step of a run will pick.
+struct GraphForecast {
+  /// The vertex the step takes from the queue (BFS), discovers (the
+  /// depth-first codes) or finishes (Dijkstra, Prim); null for Kruskal.
+  const TCsucs* Vertex = nullptr;
+  /// Kruskal: the arc the step decides...
+  const TCsucs* ArcFrom = nullptr;
+  const TCsucs* ArcTo = nullptr;
+  /// ...and whether it joins the tree (blue) or would close a cycle (red).
+  bool JoinsTree = false;
+  friend bool operator==(const GraphForecast&, const GraphForecast&) = default;
+};
 
 /// The graph window's graph: the graph layer with a backup, the drawing sheet,
 /// the work containers and the state of the running animation.
@@ -97,6 +112,32 @@ struct TGraf : TGrafAlap {
   void StepBack();
   /// Bytes the kept steps take, their vectors' spare capacity included.
   std::size_t HistoryBytes() const;
+
+  /// The numbers (from 1) of the pseudocode lines the last step carried out,
+  /// ascending: after StartAlgorithm the initialisation lines, after the
+  /// ending step its lines and the last line, after StepBack those of the
+  /// step now last. Empty after NewGraph, ReleaseGraph, ClearResults and a
+  /// start that failed.
+  std::vector<int32_t> LastLines() const;
+  /// What the next StepAlgorithm will pick, changing nothing: BFS the vertex it
+  /// takes from the queue; depth-first search, topological order and strong
+  /// components the vertex it makes grey; Dijkstra and Prim the vertex it
+  /// finishes; Kruskal the arc it decides. nullopt when the next step picks
+  /// none of these (a depth-first step that examines an arc to a vertex
+  /// already reached or finishes a vertex, a phase change, the ending step),
+  /// when the run is over, and always for Bellman-Ford and Floyd.
+  std::optional<GraphForecast> NextPick() const;
+  /// NextPick has a value: the next step picks a vertex, or for Kruskal an arc.
+  bool NextStepPicks() const { return NextPick().has_value(); }
+  /// One Hungarian sentence, in Windows-1250, on why the next step picks
+  /// NextPick; empty when NextPick is nullopt.
+  std::string NextPickReason() const;
+
+  /// A pick the next step will make and why.
+  struct PickForecast {
+    GraphForecast Pick;
+    std::string Reason;
+  };
   /// Draws the graph on Sheet and shows NextLabel.
   void Redraw();
   /// "Fa kirajzolása": the Pi tree in blue, width 4, every other arc black.
@@ -166,29 +207,49 @@ struct TGraf : TGrafAlap {
   bool DfsStepOrdered(TCsucs* u);
   void ColourComponents();
 
-  // The rows of kGraphAlgorithms. Each start initialises its algorithm and
-  // writes the headings and first rows; each tick makes one step with its rows,
-  // or performs the ending action and returns false. Call them through
-  // StartAlgorithm and StepAlgorithm.
+  // The rows of kGraphAlgorithms. Each start initialises its algorithm,
+  // writes the headings and first rows and reports its pseudocode's
+  // initialisation lines; each tick makes one step with its rows and reports
+  // the lines it carried out, or performs the ending action and returns false
+  // (the engine adds the last line). Call them through StartAlgorithm and
+  // StepAlgorithm. Each forecast tells what the next tick picks, changing
+  // nothing; each pseudocode is a Windows-1250 text of '\n'-separated lines
+  // whose last line is the one the ending step carries out.
   void StartBfs();
   bool TickBfs();
+  std::optional<PickForecast> BfsForecast() const;
+  static std::string_view BfsPseudocode();
   void StartDfs();
   bool TickDfs();
+  std::optional<PickForecast> DfsForecast() const;
+  static std::string_view DfsPseudocode();
   void StartDijkstra();
   bool TickDijkstra();
+  std::optional<PickForecast> DijkstraForecast() const;
+  static std::string_view DijkstraPseudocode();
   void StartBellmanFord();
   bool TickBellmanFord();
+  static std::string_view BellmanFordPseudocode();
   void StartFloyd();
   bool TickFloyd();
+  static std::string_view FloydPseudocode();
   void StartPrim();
   bool TickPrim();
+  std::optional<PickForecast> PrimForecast() const;
+  static std::string_view PrimPseudocode();
   void StartKruskal();
   bool TickKruskal();
+  std::optional<PickForecast> KruskalForecast() const;
+  static std::string_view KruskalPseudocode();
   /// Raises HIBA on an undirected graph.
   void StartTopologicalOrder();
   bool TickTopologicalOrder();
+  std::optional<PickForecast> TopologicalOrderForecast() const;
+  static std::string_view TopologicalOrderPseudocode();
   void StartStrongComponents();
   bool TickStrongComponents();
+  std::optional<PickForecast> StrongComponentsForecast() const;
+  static std::string_view StrongComponentsPseudocode();
 
  private:
   /// Makes w a new depth-first root.
@@ -206,12 +267,22 @@ struct TGraf : TGrafAlap {
   void RemoveVertex(TCsucs* v);
   void SetNextLabel(int32_t label);
 
+  /// The lines the running start or step carried out; numbers outside 1..31 are ignored.
+  void ReportLines(std::initializer_list<int32_t> lines);
+
   // Depth-first family helpers.
+  /// What one depth-first step did: discovered the target of a tree arc,
+  /// examined an arc to a vertex already reached, met a directed back arc
+  /// (a grey target), or finished the vertex.
+  enum class DepthFirstMove : uint8_t { kTreeArc, kOtherArc, kBackArc, kFinish };
   /// One depth-first step for u, the top of Stack: examines its next arc, or
-  /// finishes u (pushing it onto finished when given). False on a directed back arc.
-  bool DfsAdvance(TCsucs* u, TVerem* finished);
-  /// Classifies and colours the arc u→v; false when it is a directed back arc.
-  bool ExamineArc(TCsucs* u, TCsucs* v);
+  /// finishes u (pushing it onto finished when given).
+  DepthFirstMove DfsAdvance(TCsucs* u, TVerem* finished);
+  /// Classifies and colours the arc u→v.
+  DepthFirstMove ExamineArc(TCsucs* u, TCsucs* v);
+  /// The vertex the next depth-first step makes grey: the white target of the
+  /// next arc of Stack's top, or with Stack empty the first white vertex.
+  std::optional<PickForecast> DepthFirstForecast() const;
   void MarkEdgeSeen(TCsucs* u, TCsucs* v);
   void FinishVertex(TCsucs* u, TVerem* finished);
   /// Makes the first white vertex a new root; false when no vertex is white.
@@ -245,6 +316,8 @@ struct TGraf : TGrafAlap {
   std::vector<step_history::StepUndo> history_;
   /// A step is running: the hooks keep what it overwrites.
   bool keepingStep_ = false;
+  /// Bit k set: the last start or step carried out pseudocode line k (1..31).
+  uint32_t lastLines_ = 0;
   // Run values and containers before the running step.
   std::vector<step_history::VertexValues> vertexScratch_;
   std::vector<step_history::ArcLook> arcScratch_;
@@ -262,22 +335,29 @@ struct GraphAlgorithm {
   bool treeButton;
   void (TGraf::*start)();
   bool (TGraf::*tick)();
+  /// What the next tick picks and why; null where a step picks nothing to guess.
+  std::optional<TGraf::PickForecast> (TGraf::*forecast)() const;
+  /// The Hungarian pseudocode of start and tick, declared beside them.
+  std::string_view (*pseudocode)();
 };
 
 /// The graph window's algorithms in the item order of `algvalaszt`, which
 /// differs from the codes' order.
 inline constexpr std::array<GraphAlgorithm, 9> kGraphAlgorithms{{
-    {kBfs, msg::kItemBfs, true, &TGraf::StartBfs, &TGraf::TickBfs},
-    {kDijkstra, msg::kItemDijkstra, true, &TGraf::StartDijkstra, &TGraf::TickDijkstra},
-    {kBellmanFord, msg::kItemBellmanFord, true, &TGraf::StartBellmanFord, &TGraf::TickBellmanFord},
-    {kFloyd, msg::kItemFloyd, false, &TGraf::StartFloyd, &TGraf::TickFloyd},
-    {kPrim, msg::kItemPrim, true, &TGraf::StartPrim, &TGraf::TickPrim},
-    {kKruskal, msg::kItemKruskal, false, &TGraf::StartKruskal, &TGraf::TickKruskal},
-    {kDfs, msg::kItemDfs, true, &TGraf::StartDfs, &TGraf::TickDfs},
+    {kBfs, msg::kItemBfs, true, &TGraf::StartBfs, &TGraf::TickBfs, &TGraf::BfsForecast, &TGraf::BfsPseudocode},
+    {kDijkstra, msg::kItemDijkstra, true, &TGraf::StartDijkstra, &TGraf::TickDijkstra, &TGraf::DijkstraForecast,
+     &TGraf::DijkstraPseudocode},
+    {kBellmanFord, msg::kItemBellmanFord, true, &TGraf::StartBellmanFord, &TGraf::TickBellmanFord, nullptr,
+     &TGraf::BellmanFordPseudocode},
+    {kFloyd, msg::kItemFloyd, false, &TGraf::StartFloyd, &TGraf::TickFloyd, nullptr, &TGraf::FloydPseudocode},
+    {kPrim, msg::kItemPrim, true, &TGraf::StartPrim, &TGraf::TickPrim, &TGraf::PrimForecast, &TGraf::PrimPseudocode},
+    {kKruskal, msg::kItemKruskal, false, &TGraf::StartKruskal, &TGraf::TickKruskal, &TGraf::KruskalForecast,
+     &TGraf::KruskalPseudocode},
+    {kDfs, msg::kItemDfs, true, &TGraf::StartDfs, &TGraf::TickDfs, &TGraf::DfsForecast, &TGraf::DfsPseudocode},
     {kTopologicalOrder, msg::kItemTopologicalOrder, true, &TGraf::StartTopologicalOrder,
-     &TGraf::TickTopologicalOrder},
+     &TGraf::TickTopologicalOrder, &TGraf::TopologicalOrderForecast, &TGraf::TopologicalOrderPseudocode},
     {kStrongComponents, msg::kItemStrongComponents, true, &TGraf::StartStrongComponents,
-     &TGraf::TickStrongComponents},
+     &TGraf::TickStrongComponents, &TGraf::StrongComponentsForecast, &TGraf::StrongComponentsPseudocode},
 }};
 
 /// The row of kGraphAlgorithms with that code; null when no row has it.
@@ -295,5 +375,10 @@ static_assert([] {
   }
   return true;
 }(), "the codes are 0 to 8, each in one row");
+
+/// The pseudocode of the algorithm with that code as the graph window's
+/// pseudocode window and the help page show it, numbered like
+/// NumberedPseudocodeLines; empty for a code without a row.
+std::vector<std::string> GraphPseudocodeLines(uint8_t code);
 
 }  // namespace zendolo

@@ -4,10 +4,31 @@
 #include "algorithms/graf.h"
 #include "graph/distance.h"
 #include "text/convert.h"
+#include "text/cp1250.h"
+#include "text/pseudocode.h"
 
 namespace zendolo {
 
 namespace {
+
+constexpr auto kPseudocode = cp1250::Text(
+    u8"minden csúcs külön komponens (saját szín és szám); minden él eldöntetlen\n"
+    u8"amíg van eldöntetlen él\n"
+    u8"  (u, v) := a legkisebb súlyú eldöntetlen él (egyenlők közül az első)\n"
+    u8"  ha u és v különböző komponensben van\n"
+    u8"    akkor (u, v) a fába kerül (kék); pi[v] := u; v komponense u-éba olvad\n"
+    u8"    különben (u, v) kört zárna: elvetjük (piros)\n"
+    u8"kész: a kék élek minimális feszítőerdőt adnak");
+
+/// The pseudocode's lines by number.
+enum Line : int32_t { kInit = 1, kLoop, kCheapest, kCompare, kJoin, kReject, kEnd };
+static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
+
+constexpr auto kReason1 = cp1250::Text(u8"Ez a legkisebb súlyú (");
+constexpr auto kReason2 = cp1250::Text(u8") eldöntetlen él, egyenlők közül az első, és ");
+constexpr auto kJoinsReason = cp1250::Text(u8"két különböző komponenst köt össze, így bekerül a fába.");
+constexpr auto kRejectReason =
+    cp1250::Text(u8"két végpontja már egy komponensben van, így kört zárna: nem kerül be a fába.");
 
 /// The start colours of Kruskal's components, handed out by vertex position.
 constexpr std::array<TCsucsStilus, 15> KruskalColours{{
@@ -61,12 +82,17 @@ TEl* TGraf::CheapestArc(TCsucs** source) const {
   return best;
 }
 
+std::string_view TGraf::KruskalPseudocode() { return kPseudocode; }
+
 void TGraf::KruskalStep(TCsucs* u, TCsucs* v) {
+  ReportLines({kCompare});
   if (SameVertexStyle(u->Style, v->Style)) {
     SetArcStyle(u, v, RedArcStyle, 6);
+    ReportLines({kReject});
     return;
   }
   SetArcStyle(u, v, BlueArcStyle, 4);
+  ReportLines({kJoin});
   v->Pi = u;
   // Copies: the walk recolours v itself.
   const TCsucsStilus joined = v->Style;
@@ -78,15 +104,27 @@ void TGraf::KruskalStep(TCsucs* u, TCsucs* v) {
 void TGraf::StartKruskal() {
   KruskalInit();
   WriteHeadings(false);
+  ReportLines({kInit});
 }
 
 bool TGraf::TickKruskal() {
   TCsucs* source = nullptr;
   TEl* const arc = CheapestArc(&source);
   if (!arc) return false;
+  ReportLines({kLoop, kCheapest});
   KruskalStep(source, arc->Target);
   Controls.PiList().Append(PiRow());
   return true;
+}
+
+std::optional<TGraf::PickForecast> TGraf::KruskalForecast() const {
+  TCsucs* source = nullptr;
+  const TEl* const arc = CheapestArc(&source);
+  if (!arc) return std::nullopt;
+  const bool joins = !SameVertexStyle(source->Style, arc->Target->Style);
+  return PickForecast{{nullptr, source, arc->Target, joins},
+                      kReason1.str() + IntToStr(arc->Weight) + kReason2.str() +
+                          (joins ? kJoinsReason.str() : kRejectReason.str())};
 }
 
 }  // namespace zendolo

@@ -6,12 +6,76 @@
 #include "algorithms/vertex_state.h"
 #include "graph/distance.h"
 #include "graph/row_format.h"
+#include "text/convert.h"
+#include "text/cp1250.h"
 #include "text/errors.h"
 #include "text/messages.h"
+#include "text/pseudocode.h"
 
 namespace zendolo {
 
 namespace {
+
+namespace dijkstra {
+
+constexpr auto kPseudocode = cp1250::Text(
+    u8"minden u csúcsra: d[u] := végtelen; pi[u] := NIL; szín[u] := fehér\n"
+    u8"d[s] := 0\n"
+    u8"amíg van fehér (nem befejezett) csúcs\n"
+    u8"  u := a fehér csúcsok közül a legkisebb d értékű\n"
+    u8"  minden (u, v) élre, ha v nem fekete\n"
+    u8"    ha d[u] + w(u, v) < d[v]\n"
+    u8"      akkor d[v] := d[u] + w(u, v); pi[v] := u\n"
+    u8"  szín[u] := fekete (befejezett)\n"
+    u8"kész: d[v] az s-ből v-be vezető legrövidebb út hossza");
+
+/// The pseudocode's lines by number.
+enum Line : int32_t { kInit = 1, kSource, kLoop, kMinimum, kArcs, kCompare, kRelax, kFinish, kEnd };
+static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
+
+constexpr auto kReason1 = cp1250::Text(u8"A nem befejezett (fehér) csúcsok közül ennek a legkisebb a d értéke (");
+constexpr auto kReason2 = cp1250::Text(u8"), egyenlők közül az elsőé.");
+
+}  // namespace dijkstra
+
+namespace bellman_ford {
+
+constexpr auto kPseudocode = cp1250::Text(
+    u8"minden u csúcsra: d[u] := végtelen; pi[u] := NIL\n"
+    u8"d[s] := 0; menet := 1\n"
+    u8"amíg menet < n\n"
+    u8"  minden (u, v) élre\n"
+    u8"    ha d[u] + w(u, v) < d[v]\n"
+    u8"      akkor d[v] := d[u] + w(u, v); pi[v] := u\n"
+    u8"  menet := menet + 1\n"
+    u8"kész: d[v] a legrövidebb út hossza, ha nincs negatív kör");
+
+/// The pseudocode's lines by number.
+enum Line : int32_t { kInit = 1, kSource, kLoop, kArcs, kCompare, kRelax, kNextPass, kEnd };
+static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
+
+}  // namespace bellman_ford
+
+namespace floyd {
+
+constexpr auto kPseudocode = cp1250::Text(
+    u8"D[i, j] := w(i, j); D[i, i] := 0; végtelen, ha nincs (i, j) él\n"
+    u8"Pi[i, j] := j, ha van (i, j) él, különben NIL\n"
+    u8"ciklus k := 1-től n-ig\n"
+    u8"  ciklus i := 1-től n-ig\n"
+    u8"    ciklus j := 1-től n-ig\n"
+    u8"      ha D[i, k] + D[k, j] < D[i, j]\n"
+    u8"        akkor D[i, j] := D[i, k] + D[k, j]; Pi[i, j] := k\n"
+    u8"kész: D[i, j] az i-ből j-be vezető legrövidebb út hossza");
+
+/// The pseudocode's lines by number.
+enum Line : int32_t { kInit = 1, kInitPi, kLoopK, kLoopI, kLoopJ, kCompare, kImprove, kEnd };
+static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
+
+}  // namespace floyd
+
+/// d as the reasons write it.
+std::string DistanceText(int32_t d) { return d == Infinity ? cp1250::Text(u8"végtelen").str() : IntToStr(d); }
 
 // Counters are plain int32 fields anyone may set; stepping one past the top
 // must not be undefined behaviour.
@@ -83,28 +147,43 @@ TCsucs* TGraf::MinDVertex(const TCsucsStilus& style) const {
   return best;
 }
 
+std::string_view TGraf::DijkstraPseudocode() { return dijkstra::kPseudocode; }
+std::string_view TGraf::BellmanFordPseudocode() { return bellman_ford::kPseudocode; }
+std::string_view TGraf::FloydPseudocode() { return floyd::kPseudocode; }
+
 void TGraf::DijkstraInit() { InitSingleSource(*this); }
 
 void TGraf::StartDijkstra() {
   DijkstraInit();
   WriteHeadings(true);
+  ReportLines({dijkstra::kInit, dijkstra::kSource});
 }
 
 bool TGraf::TickDijkstra() {
   TCsucs* const u = MinDVertex(WhiteStyle);
   if (!u) return false;
+  ReportLines({dijkstra::kLoop, dijkstra::kMinimum});
   DijkstraStep(u);
   AppendRows();
   return true;
 }
 
+std::optional<TGraf::PickForecast> TGraf::DijkstraForecast() const {
+  const TCsucs* const u = MinDVertex(WhiteStyle);
+  if (!u) return std::nullopt;
+  return PickForecast{{u}, dijkstra::kReason1.str() + DistanceText(u->D) + dijkstra::kReason2.str()};
+}
+
 void TGraf::DijkstraStep(TCsucs* u) {
   SetAllArcStyles(DefaultArcStyle, 2);
+  ReportLines({dijkstra::kArcs, dijkstra::kFinish});
   for (const TEl* a = u->FirstArc.get(); a; a = a->Next.get()) {
     TCsucs* const v = a->Target;
     if (IsBlack(*v)) continue;
+    ReportLines({dijkstra::kCompare});
     const int32_t through = AddDist(u->D, a->Weight);
     if (through < v->D) {
+      ReportLines({dijkstra::kRelax});
       v->D = through;
       v->FirstNumber = through;
       v->Pi = u;
@@ -123,11 +202,14 @@ void TGraf::BellmanFordInit() {
 
 void TGraf::BellmanFordPass() {
   SetAllStyles(WhiteStyle, DefaultArcStyle, 2);
+  ReportLines({bellman_ford::kArcs, bellman_ford::kNextPass});
   for (TCsucs* u = FirstVertex.get(); u; u = u->Next.get()) {
     for (const TEl* a = u->FirstArc.get(); a; a = a->Next.get()) {
       TCsucs* const v = a->Target;
+      ReportLines({bellman_ford::kCompare});
       const int32_t through = AddDist(u->D, a->Weight);
       if (through < v->D) {
+        ReportLines({bellman_ford::kRelax});
         v->D = through;
         v->FirstNumber = through;
         v->Pi = u;
@@ -142,6 +224,7 @@ void TGraf::BellmanFordPass() {
 void TGraf::StartBellmanFord() {
   BellmanFordInit();
   WriteHeadings(true);
+  ReportLines({bellman_ford::kInit, bellman_ford::kSource});
 }
 
 bool TGraf::TickBellmanFord() {
@@ -149,6 +232,7 @@ bool TGraf::TickBellmanFord() {
     SetAllVertexStyles(WhiteStyle);
     return false;
   }
+  ReportLines({bellman_ford::kLoop});
   BellmanFordPass();
   AppendRows();
   return true;
@@ -212,6 +296,7 @@ void TGraf::StartFloyd() {
   pi.Append(msg::kPiMatrixHeading);
   pi.Append(LabelRow());
   pi.Append("");
+  ReportLines({floyd::kInit, floyd::kInitPi});
 }
 
 bool TGraf::TickFloyd() {
@@ -225,12 +310,18 @@ bool TGraf::TickFloyd() {
   if (n < FloydI) {
     FloydI = 1;
     FloydK = Succ(FloydK);
+    ReportLines({floyd::kLoopK});
   } else if (n < FloydJ) {
     FloydJ = 1;
     FloydI = Succ(FloydI);
+    ReportLines({floyd::kLoopI});
   } else {
     KeepFloydCell(FloydI, FloydJ);
+    const TPar* const cell = FloydCell(FloydI, FloydJ);
+    const int32_t before = cell ? cell->Value : Infinity;
     FloydStep(FloydK, FloydI, FloydJ);
+    ReportLines({floyd::kLoopJ, floyd::kCompare});
+    if (cell && cell->Value != before) ReportLines({floyd::kImprove});
     LineSink& d = Controls.DList();
     LineSink& pi = Controls.PiList();
     d.Append("");

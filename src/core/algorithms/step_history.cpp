@@ -98,6 +98,7 @@ void TGraf::BeginStep() {
   undo.DCount = Controls.DList().Count();
   undo.PiCount = Controls.PiList().Count();
   undo.SeenCount = SeenEdges.Count();
+  undo.Lines = lastLines_;
   ReadRunValues(vertexScratch_, arcScratch_);
   queueScratch_.assign(Queue.Items().begin(), Queue.Items().end());
   queueTextScratch_ = Queue.Text();
@@ -201,6 +202,7 @@ void TGraf::StepBack() {
   Pass = undo.Pass;
   FirstCounter = undo.FirstCounter;
   SecondCounter = undo.SecondCounter;
+  lastLines_ = undo.Lines;
   Paused = true;
   Controls.DList().Truncate(undo.DCount);
   LineSink& pi = Controls.PiList();

@@ -85,6 +85,8 @@ struct StepUndo {
   int DCount = 0;
   int PiCount = 0;
   std::size_t SeenCount = 0;
+  /// The lines of the step before, so a step back reports them again.
+  uint32_t Lines = 0;
   /// pi's last line when the step rewrote it in place.
   std::optional<std::string> PiLastLine;
   std::vector<FormerVertex> Vertices;

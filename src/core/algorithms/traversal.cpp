@@ -1,9 +1,73 @@
 #include "algorithms/graf.h"
 #include "graph/distance.h"
+#include "text/cp1250.h"
 #include "text/errors.h"
 #include "text/messages.h"
+#include "text/pseudocode.h"
 
 namespace zendolo {
+
+namespace {
+
+namespace bfs {
+
+constexpr auto kPseudocode = cp1250::Text(
+    u8"minden u csúcsra: szín[u] := fehér; d[u] := végtelen; pi[u] := NIL\n"
+    u8"szín[s] := szürke; d[s] := 0; Q := (s)\n"
+    u8"amíg Q nem üres\n"
+    u8"  u := Q eleje, amelyet kiveszünk Q-ból\n"
+    u8"  minden (u, v) élre\n"
+    u8"    ha szín[v] = fehér\n"
+    u8"      akkor szín[v] := szürke; d[v] := d[u] + 1; pi[v] := u; Q végére v\n"
+    u8"  szín[u] := fekete\n"
+    u8"kész: d[v] a legkevesebb élű s-v út hossza");
+
+/// The pseudocode's lines by number.
+enum Line : int32_t { kInit = 1, kSource, kLoop, kDequeue, kArcs, kWhite, kDiscover, kFinish, kEnd };
+static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
+
+constexpr auto kReason = cp1250::Text(
+    u8"Ez a csúcs áll a sor elején, és a szélességi bejárás mindig a sor elejéről veszi ki a következő csúcsot.");
+
+}  // namespace bfs
+
+namespace dfs {
+
+constexpr auto kPseudocode = cp1250::Text(
+    u8"minden u csúcsra: szín[u] := fehér; pi[u] := NIL\n"
+    u8"m := 0; b := 0; V := üres verem\n"
+    u8"amíg V nem üres vagy van fehér csúcs\n"
+    u8"  ha V üres\n"
+    u8"    akkor w := az első fehér csúcs; szín[w] := szürke; V-be w\n"
+    u8"          m := m + 1; msz[w] := m\n"
+    u8"    különben u := V teteje\n"
+    u8"      ha u-nak van még meg nem vizsgált (u, v) éle\n"
+    u8"        akkor ha szín[v] = fehér\n"
+    u8"          akkor szín[v] := szürke; pi[v] := u; V-be v\n"
+    u8"                m := m + 1; msz[v] := m\n"
+    u8"          különben (u, v) nem faél: vissza-, előre- vagy keresztél\n"
+    u8"        különben szín[u] := fekete; b := b + 1; bsz[u] := b; V-ből u\n"
+    u8"kész: a pi tömb a mélységi feszítőerdő");
+
+/// The pseudocode's lines by number.
+enum Line : int32_t {
+  kInit = 1, kCounters, kLoop, kStackEmpty, kRoot, kRootNumber, kTop, kNextArc, kWhite, kDiscover,
+  kDiscoverNumber, kOtherArc, kFinish, kEnd
+};
+static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
+
+}  // namespace dfs
+
+constexpr auto kTreeArcReason1 = cp1250::Text(u8"A verem tetején álló ");
+constexpr auto kTreeArcReason2 =
+    cp1250::Text(u8" csúcs következő, még meg nem vizsgált éle ebbe a fehér csúcsba vezet, így ez lesz szürke.");
+constexpr auto kRootReason =
+    cp1250::Text(u8"A verem üres, ezért a csúcsok sorrendjében első fehér csúcs lesz az új gyökér.");
+
+}  // namespace
+
+std::string_view TGraf::BfsPseudocode() { return bfs::kPseudocode; }
+std::string_view TGraf::DfsPseudocode() { return dfs::kPseudocode; }
 
 void TGraf::BfsInit() {
   TwoNumbers = true;
@@ -26,9 +90,12 @@ void TGraf::BfsInit() {
 
 void TGraf::BfsStep(TCsucs* u) {
   SetAllArcStyles(DefaultArcStyle, 2);
+  ReportLines({bfs::kArcs, bfs::kFinish});
   for (const TEl* a = u->FirstArc.get(); a; a = a->Next.get()) {
     TCsucs* const v = a->Target;
+    ReportLines({bfs::kWhite});
     if (!SameVertexStyle(v->Style, WhiteStyle)) continue;
+    ReportLines({bfs::kDiscover});
     v->D = AddDist(u->D, 1);
     v->Pi = u;
     v->Style = GreyStyle;
@@ -72,18 +139,18 @@ bool TGraf::PushWhiteRoot() {
   return w != nullptr;
 }
 
-bool TGraf::DfsAdvance(TCsucs* u, TVerem* finished) {
+TGraf::DepthFirstMove TGraf::DfsAdvance(TCsucs* u, TVerem* finished) {
   TEl* const a = u->NextArc;
   if (!a) {
     FinishVertex(u, finished);
-    return true;
+    return DepthFirstMove::kFinish;
   }
-  const bool noBackArc = ExamineArc(u, a->Target);
+  const DepthFirstMove move = ExamineArc(u, a->Target);
   u->NextArc = a->Next.get();
-  return noBackArc;
+  return move;
 }
 
-bool TGraf::ExamineArc(TCsucs* u, TCsucs* v) {
+TGraf::DepthFirstMove TGraf::ExamineArc(TCsucs* u, TCsucs* v) {
   if (SameVertexStyle(v->Style, WhiteStyle)) {
     v->Style = GreyStyle;
     v->Pi = u;
@@ -92,17 +159,31 @@ bool TGraf::ExamineArc(TCsucs* u, TCsucs* v) {
     Stack.Push(v);
     SetArcStyle(u, v, BlueArcStyle, 3);
     MarkEdgeSeen(u, v);
-  } else if (!Undirected) {
+    return DepthFirstMove::kTreeArc;
+  }
+  if (!Undirected) {
     if (SameVertexStyle(v->Style, GreyStyle)) {
       SetArcStyle(u, v, RedArcStyle, 3);
-      return false;
+      return DepthFirstMove::kBackArc;
     }
     SetArcStyle(u, v, v->FirstNumber > u->FirstNumber ? FuchsiaArcStyle : GreenArcStyle, 3);
   } else if (!SeenEdges.Contains(u, v)) {
     SetArcStyle(u, v, RedArcStyle, 3);
     MarkEdgeSeen(u, v);
   }
-  return true;
+  return DepthFirstMove::kOtherArc;
+}
+
+std::optional<TGraf::PickForecast> TGraf::DepthFirstForecast() const {
+  if (!Stack.IsEmpty()) {
+    const TCsucs* const u = Stack.Top();
+    const TEl* const a = u->NextArc;
+    if (!a || !SameVertexStyle(a->Target->Style, WhiteStyle)) return std::nullopt;
+    return PickForecast{{a->Target}, kTreeArcReason1.str() + u->Label + kTreeArcReason2.str()};
+  }
+  const TCsucs* const w = FindVertexByStyle(WhiteStyle);
+  if (!w) return std::nullopt;
+  return PickForecast{{w}, kRootReason.str()};
 }
 
 void TGraf::MarkEdgeSeen(TCsucs* u, TCsucs* v) {
@@ -121,27 +202,44 @@ void TGraf::FinishVertex(TCsucs* u, TVerem* finished) {
 void TGraf::StartBfs() {
   BfsInit();
   WriteHeadings(true);
+  ReportLines({bfs::kInit, bfs::kSource});
 }
 
 bool TGraf::TickBfs() {
   if (Queue.IsEmpty()) return false;
+  ReportLines({bfs::kLoop, bfs::kDequeue});
   BfsStep(Queue.Dequeue());
   AppendRows();
   return true;
 }
 
+std::optional<TGraf::PickForecast> TGraf::BfsForecast() const {
+  if (Queue.IsEmpty()) return std::nullopt;
+  return PickForecast{{Queue.Items().front()}, bfs::kReason.str()};
+}
+
 void TGraf::StartDfs() {
   DfsInit();
   WriteHeadings(false);
+  ReportLines({dfs::kInit, dfs::kCounters});
 }
 
 bool TGraf::TickDfs() {
-  if (!Stack.IsEmpty()) {
-    DfsStep(Stack.Top());
-    Controls.PiList().Append(PiRow());
+  if (Stack.IsEmpty()) {
+    if (!PushWhiteRoot()) return false;
+    ReportLines({dfs::kLoop, dfs::kStackEmpty, dfs::kRoot, dfs::kRootNumber});
     return true;
   }
-  return PushWhiteRoot();
+  ReportLines({dfs::kLoop, dfs::kStackEmpty, dfs::kTop, dfs::kNextArc});
+  switch (DfsAdvance(Stack.Top(), nullptr)) {
+    case DepthFirstMove::kTreeArc: ReportLines({dfs::kWhite, dfs::kDiscover, dfs::kDiscoverNumber}); break;
+    case DepthFirstMove::kFinish: ReportLines({dfs::kFinish}); break;
+    default: ReportLines({dfs::kWhite, dfs::kOtherArc}); break;
+  }
+  Controls.PiList().Append(PiRow());
+  return true;
 }
+
+std::optional<TGraf::PickForecast> TGraf::DfsForecast() const { return DepthFirstForecast(); }
 
 }  // namespace zendolo
