@@ -308,7 +308,7 @@ void Tmintaillesztok::MakeStep() {
 }
 
 void Tmintaillesztok::AskShift() {
-  tip_.Ask(QStringLiteral("Mennyi lesz az új eltolás?"));
+  tip_.Ask(QStringLiteral("Mennyi lesz az új eltolás?"), {&tipp, &tippkesz});
   RefreshStepButtons();
   tipp.clear();
   tipp.setFocus();

@@ -18,14 +18,17 @@ TipLine::TipLine(QWidget& parent, std::initializer_list<QWidget*> answerControls
   SetTextColour(question, kQuestionColour);
   answer.setWordWrap(true);
   answer.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  EndQuestion();
   SetOn(false);
 }
 
-void TipLine::Ask(const QString& text) {
+void TipLine::Ask(const QString& text, std::initializer_list<QWidget*> answeredWith) {
   question.setText(text);
   asking_ = true;
-  ShowQuestion(true);
+  question.show();
+  for (QWidget* control : answeredWith) control->show();
   answer.clear();
+  SetTextColour(answer, kQuestionColour);
 }
 
 void TipLine::Answer(bool right, const QString& why) {
@@ -33,13 +36,20 @@ void TipLine::Answer(bool right, const QString& why) {
   right_ += right ? 1 : 0;
   answer.setText(right ? QStringLiteral("Helyes!") : QStringLiteral("Nem jó. ") + why);
   SetTextColour(answer, right ? kRightColour : kWrongColour);
-  Cancel();
+  EndQuestion();
   ShowScore();
 }
 
 void TipLine::Cancel() {
+  if (!asking_) return;
+  EndQuestion();
+  answer.clear();
+}
+
+void TipLine::EndQuestion() {
   asking_ = false;
-  ShowQuestion(false);
+  question.hide();
+  for (QWidget* control : answerControls_) control->hide();
 }
 
 void TipLine::NewRun() {
@@ -54,11 +64,6 @@ void TipLine::SetOn(bool on) {
   answer.setVisible(on);
   score.setVisible(on);
   ShowScore();
-}
-
-void TipLine::ShowQuestion(bool shown) {
-  question.setVisible(shown);
-  for (QWidget* control : answerControls_) control->setVisible(shown);
 }
 
 void TipLine::ShowScore() {

@@ -15,17 +15,20 @@ namespace zendolo::ui {
 class TipLine final {
  public:
   /// The labels go onto parent; answerControls (what the student answers
-  /// with besides the image) are shown only while a question is asked.
+  /// with besides the image) are shown only while a question that uses them
+  /// is asked.
   TipLine(QWidget& parent, std::initializer_list<QWidget*> answerControls);
 
-  /// Shows the question and the answer controls, and the answer line and the
-  /// score, which stay until the check box is cleared.
-  void Ask(const QString& question);
+  /// Shows the question and those of the answer controls it is answered with.
+  void Ask(const QString& question, std::initializer_list<QWidget*> answeredWith);
+  /// A note in the answer line while the question stands, such as the edge
+  /// chosen so far.
+  void Note(const QString& note) { answer.setText(note); }
   bool Asking() const { return asking_; }
   /// Counts the guess, says "Helyes!" or, for a wrong one, why the right answer
   /// is right, and ends the question.
   void Answer(bool right, const QString& why);
-  /// Ends the question without counting it.
+  /// Ends a question standing, and the note it made, without counting it.
   void Cancel();
   /// A new run: the score starts from 0 / 0 and the last answer goes.
   void NewRun();
@@ -38,7 +41,7 @@ class TipLine final {
   QLabel score;
 
  private:
-  void ShowQuestion(bool shown);
+  void EndQuestion();
   void ShowScore();
 
   std::vector<QWidget*> answerControls_;

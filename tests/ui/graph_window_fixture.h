@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSettings>
 #include <QRadioButton>
 #include <QTest>
 #include <filesystem>
@@ -27,6 +28,8 @@ namespace zendolo::ui::test_support {
 class GraphWindowTest : public ::testing::Test {
  protected:
   GraphWindowTest() : window(platform.AsPlatform(), help) {}
+  /// The windows remember their pseudocode window; the next test starts afresh.
+  ~GraphWindowTest() override { QSettings(QStringLiteral("Zendolo"), QStringLiteral("Zendolo")).clear(); }
 
   template <class W = QWidget>
   W& Find(const char* name) {

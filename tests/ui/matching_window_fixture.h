@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,8 @@ namespace zendolo::ui::test_support {
 class MatchingWindowTest : public ::testing::Test {
  protected:
   MatchingWindowTest() : window(platform.AsPlatform(), help) {}
+  /// The windows remember their pseudocode window; the next test starts afresh.
+  ~MatchingWindowTest() override { QSettings(QStringLiteral("Zendolo"), QStringLiteral("Zendolo")).clear(); }
 
   template <class W = QWidget>
   W& Find(const char* name) {
