@@ -272,7 +272,7 @@ void TForm1::RefreshStepButtons() {
 }
 
 void TForm1::RefreshTippelj() {
-  const bool picks = AlgorithmPicks(graph_.AlgorithmCode);
+  const bool picks = ForetellsPicks(graph_.AlgorithmCode);
   tippelj.setEnabled(TippeljEnabled(controls_, picks));
   tip_.SetOn(tippelj.isChecked() && picks);
 }

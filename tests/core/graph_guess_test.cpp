@@ -43,11 +43,7 @@ TEST_F(GraphGuess, AnEdgeNamedFromEitherEndIsTheForecastArcOnlyInAnUndirectedGra
   EXPECT_FALSE(IsForecastArc(pick, nullptr, V(2), true));
 }
 
-TEST(GraphGuessRules, TippeljIsOffForBellmanFordAndFloydAndInATimedOrStoppedRun) {
-  for (const GraphAlgorithm& row : kGraphAlgorithms) {
-    EXPECT_EQ(AlgorithmPicks(row.code), row.code != kBellmanFord && row.code != kFloyd) << int{row.code};
-  }
-  EXPECT_FALSE(AlgorithmPicks(kStrongComponents + 1));
+TEST(GraphGuessRules, TippeljIsOffForAnAlgorithmThatPicksNothingAndInATimedOrStoppedRun) {
   EXPECT_TRUE(TippeljEnabled(kIdleControls, true));
   EXPECT_TRUE(TippeljEnabled(kSteppingControls, true));
   EXPECT_FALSE(TippeljEnabled(kSteppingControls, false));

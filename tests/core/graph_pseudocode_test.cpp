@@ -424,8 +424,9 @@ TEST(GraphPseudocodeText, EveryAlgorithmHasItsPseudocodeInItsRow) {
     EXPECT_EQ(GraphPseudocodeLines(row.code), NumberedPseudocodeLines(text));
     EXPECT_GE(PseudocodeLineCount(text), 5);
     EXPECT_FALSE(text.ends_with('\n'));
-    EXPECT_EQ(row.forecast == nullptr, row.code == kBellmanFord || row.code == kFloyd);
+    EXPECT_EQ(ForetellsPicks(row.code), row.code != kBellmanFord && row.code != kFloyd);
   }
+  EXPECT_FALSE(ForetellsPicks(static_cast<uint8_t>(kGraphAlgorithms.size())));
 }
 
 }  // namespace

@@ -154,6 +154,7 @@ struct TGraf : TGrafAlap {
     GraphForecast Pick;
     std::string Reason;
   };
+
   /// Draws the graph on Sheet and shows NextLabel.
   void Redraw();
   /// "Fa kirajzolása": the Pi tree in blue, width 4, every other arc black.
@@ -344,7 +345,8 @@ struct TGraf : TGrafAlap {
 };
 
 /// One algorithm of the graph window: its code, its item in `algvalaszt`,
-/// whether "Fa kirajzolása" stays enabled for its runs, its start and its tick.
+/// whether "Fa kirajzolása" stays enabled for its runs, its start, its tick,
+/// its forecast and its pseudocode.
 struct GraphAlgorithm {
   uint8_t code;
   std::string_view item;
@@ -392,10 +394,10 @@ static_assert([] {
   return true;
 }(), "the codes are 0 to 8, each in one row");
 
-/// The algorithm with that code has a row whose steps pick a vertex or an
-/// edge that "Tippelj!" can ask for.
-inline bool AlgorithmPicks(uint8_t code) {
-  const GraphAlgorithm* row = AlgorithmOfCode(code);
+/// The algorithm with that code asks "which comes next?": its row has a
+/// forecast. False for Bellman-Ford, Floyd and a code without a row.
+inline bool ForetellsPicks(uint8_t code) {
+  const GraphAlgorithm* const row = AlgorithmOfCode(code);
   return row && row->forecast;
 }
 
