@@ -676,6 +676,7 @@ TEST_F(GraphWindowTest, TippeljForKruskalTakesAnEdgeDrawnEndToEndAndWhetherItJoi
             QStringLiteral("Nem jó. A(z) 1–3 él következik: ez a legkisebb súlyú (2) eldöntetlen él, egyenlők "
                            "közül az első, és két különböző komponenst köt össze, így bekerül a fába."));
   EXPECT_EQ(Caption("tippek"), QStringLiteral("Helyes tippek: 1 / 2"));
+  EXPECT_EQ(ClippedTexts(window), QStringList());
 
   Click("step");
   Drag(kC, kB);
