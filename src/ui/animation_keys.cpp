@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace zendolo::ui {
 
@@ -41,7 +42,7 @@ bool TakesTyping(const QObject& watched) {
   return combo && combo->isEditable() && combo->lineEdit() && !combo->lineEdit()->isReadOnly();
 }
 
-bool IsTypingKey(const QKeyEvent& key, bool combo) {
+bool IsTypingKey(const QKeyEvent& key, bool confirms) {
   const Qt::KeyboardModifiers modifiers = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
   if (modifiers != Qt::NoModifier) return false;
   switch (key.key()) {
@@ -52,7 +53,7 @@ bool IsTypingKey(const QKeyEvent& key, bool combo) {
       return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return combo;
+      return confirms;
     default:
       return false;
   }
@@ -74,7 +75,9 @@ AnimationKeys::AnimationKeys(QWidget& window, const AnimationButtons& buttons)
 bool TypingKeys::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::ShortcutOverride) return false;
   const auto& key = static_cast<const QKeyEvent&>(*event);
-  if (!IsTypingKey(key, qobject_cast<const QComboBox*>(watched) != nullptr)) return false;
+  const bool confirms = qobject_cast<const QComboBox*>(watched) != nullptr ||
+                        std::find(confirming_.begin(), confirming_.end(), watched) != confirming_.end();
+  if (!IsTypingKey(key, confirms)) return false;
   event->setAccepted(TakesTyping(*watched));
   return true;
 }

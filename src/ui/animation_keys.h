@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPushButton>
 #include <QShortcut>
+#include <vector>
 
 namespace zendolo::ui {
 
@@ -39,7 +40,7 @@ class AnimationKeys final {
 
 /// Keeps the keys that type or move the cursor for an edit or an editable
 /// combo box that takes typing: Space, the arrows and Backspace, and Enter in
-/// a combo box, where it confirms the entry. A read-only edit leaves them
+/// a combo box or an edit that confirms with it. A read-only edit leaves them
 /// to the window's keys, as do Ctrl combinations and Escape everywhere.
 class TypingKeys final : public QObject {
   Q_OBJECT
@@ -48,9 +49,17 @@ class TypingKeys final : public QObject {
   explicit TypingKeys(QObject* parent) : QObject(parent) {}
 
   void Watch(QWidget& edit) { edit.installEventFilter(this); }
+  /// An edit whose entry Enter confirms, rather than pressing "Lépésenként".
+  void WatchConfirming(QWidget& edit) {
+    confirming_.push_back(&edit);
+    Watch(edit);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::vector<const QObject*> confirming_;
 };
 
 }  // namespace zendolo::ui

@@ -77,6 +77,11 @@ TForm1::TForm1(Platform platform, TForm2& help, QWidget* parent)
       step(QStringLiteral("Step"), &central_),
       vissza(QStringLiteral("Vissza"), &central_),
       reset(QStringLiteral("Reset"), &central_),
+      tippelj(QStringLiteral("Tippelj!"), &central_),
+      tippigen(QStringLiteral("Igen"), &central_),
+      tippnem(QStringLiteral("Nem"), &central_),
+      tip_(central_, {&tippigen, &tippnem}),
+      pszeudokod_(*this, QStringLiteral("Form1/pszeudokod"), [this] { RefreshPseudocode(); }),
       Timer1(this),
       typingKeys_(this),
       keys_(*this, {start, stop, folytat, lepesinit, step, vissza, reset}),
@@ -131,13 +136,20 @@ void TForm1::BuildLayout() {
   Place(step, "step", {272, 576, 89, 25});
   Place(vissza, "vissza", {192, 576, 73, 25});
   Place(reset, "reset", {432, 552, 75, 25});
+  Place(tippelj, "tippelj", {600, 580, 89, 17});
+  Place(tip_.score, "tippek", {704, 580, 0, 0});
+  Place(tip_.question, "tippkerdes", {8, 612, 330, 17});
+  Place(tippigen, "tippigen", {344, 608, 57, 25});
+  Place(tippnem, "tippnem", {408, 608, 57, 25});
+  Place(tip_.answer, "tippvalasz", {8, 638, 953, 34});
   Timer1.setObjectName(QStringLiteral("Timer1"));
-  resize(975, 655);
+  resize(975, 730);
 
-  for (QLabel* label : {&Label5, &Label1, &Label2, &Label3, &Label6, &Label7, &Label4}) {
+  for (QLabel* label : {&Label5, &Label1, &Label2, &Label3, &Label6, &Label7, &Label4, &tip_.score}) {
     SetTextColour(*label, kMaroon);
   }
   SetTextColour(CheckBox1, kMaroon);
+  SetTextColour(tippelj, kMaroon);
   for (QLineEdit* edit : {&kovelsuly, &kovel}) edit->setFont(WindowFont(10, true));
   for (QComboBox* combo : {&algvalaszt, &kesleltetes}) combo->setFont(WindowFont(10, true));
   kovel.setReadOnly(true);
@@ -172,6 +184,11 @@ void TForm1::BuildLayout() {
   Button1.setToolTip(QStringLiteral("Az utolsó futás Pi fájának kirajzolása kékkel"));
   Button2.setToolTip(QStringLiteral("A következő csúcs címkéjének növelése"));
   Button3.setToolTip(QStringLiteral("A következő csúcs címkéjének csökkentése"));
+  tippelj.setToolTip(QStringLiteral("Lépésenkénti futásban a Step előbb megkérdezi, melyik csúcs vagy él következik"));
+  tip_.question.setToolTip(
+      QStringLiteral("Kattints a csúcsra a rajzlapon; élhez nyomd le a gombot az egyik végén, és engedd fel a másikon"));
+  tippigen.setToolTip(QStringLiteral("A választott él bekerül a fába"));
+  tippnem.setToolTip(QStringLiteral("A választott él nem kerül be a fába: kört zárna"));
 }
 
 void TForm1::BuildMenu() {
@@ -192,6 +209,7 @@ void TForm1::BuildMenu() {
             [this] { Grfmentsekpknt1Click(); });
   AddAction(*save, "Eredmnyekfjlba1", QStringLiteral("&Eredmények fájlba"),
             [this] { Eredmnyekfjlba1Click(); });
+  AddAction(*file, "Pszeudokd1", QStringLiteral("&Pszeudokód"), [this] { Pszeudokd1Click(); });
   AddAction(*file, "Sg1", QStringLiteral("&Súgó"), [this] { Sg1Click(); }).setShortcut(Qt::Key_F1);
 }
 
@@ -204,6 +222,9 @@ void TForm1::Connect() {
   connect(&vissza, &QPushButton::clicked, this, [this] { visszaClick(); });
   connect(&reset, &QPushButton::clicked, this, [this] { resetClick(); });
   connect(&Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(&tippelj, &QCheckBox::clicked, this, [this] { tippeljClick(); });
+  connect(&tippigen, &QPushButton::clicked, this, [this] { GuessEdge(true); });
+  connect(&tippnem, &QPushButton::clicked, this, [this] { GuessEdge(false); });
   connect(&CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
   connect(&Button2, &QPushButton::clicked, this, [this] { guard_.Run([this] { graph_.IncNextLabel(); }); });
   connect(&Button3, &QPushButton::clicked, this, [this] { guard_.Run([this] { graph_.DecNextLabel(); }); });
@@ -213,9 +234,11 @@ void TForm1::Connect() {
   connect(&algvalaszt, &QComboBox::activated, this, [this](int index) { algvalasztChange(index); });
   RadioGroup1.OnChanged([this](int index) { guard_.Run([this, index] { graph_.EditModeChanged(index); }); });
   RadioGroup2.OnChanged([this](int index) { guard_.Run([this, index] { graph_.EdgeTypeChanged(index); }); });
-  Image1.OnMouseDown([this](MouseButton b, int x, int y) { guard_.Run([=, this] { graph_.MouseDown(b, x, y); }); });
-  Image1.OnMouseUp([this](MouseButton b, int x, int y) { guard_.Run([=, this] { graph_.MouseUp(b, x, y); }); });
-  Image1.OnMouseMove([this](int x, int y) { guard_.Run([=, this] { graph_.MouseMove(x, y); }); });
+  Image1.OnMouseDown([this](MouseButton b, int x, int y) { guard_.Run([=, this] { ImageMouseDown(b, x, y); }); });
+  Image1.OnMouseUp([this](MouseButton b, int x, int y) { guard_.Run([=, this] { ImageMouseUp(b, x, y); }); });
+  Image1.OnMouseMove([this](int x, int y) {
+    if (!tip_.Asking()) guard_.Run([=, this] { graph_.MouseMove(x, y); });
+  });
 }
 
 void TForm1::FormCreate() {
@@ -236,14 +259,27 @@ void TForm1::Apply(const GraphControlSet& set) {
   stop.setEnabled(set.stop);
   folytat.setEnabled(set.folytat);
   lepesinit.setEnabled(set.lepesinit);
-  step.setEnabled(set.step);
   reset.setEnabled(set.reset);
   if (set.noEditing) SetEditModeIndex(0);
   controls_ = set;
-  RefreshVissza();
+  RefreshStepButtons();
+  RefreshTippelj();
 }
 
-void TForm1::RefreshVissza() { vissza.setEnabled(StepBackEnabled(controls_, graph_.CanStepBack())); }
+void TForm1::RefreshStepButtons() {
+  step.setEnabled(controls_.step && !tip_.Asking());
+  vissza.setEnabled(StepBackEnabled(controls_, graph_.CanStepBack()));
+}
+
+void TForm1::RefreshTippelj() {
+  const bool picks = ForetellsPicks(graph_.AlgorithmCode);
+  tippelj.setEnabled(TippeljEnabled(controls_, picks));
+  tip_.SetOn(tippelj.isChecked() && picks);
+}
+
+void TForm1::RefreshPseudocode() {
+  if (pszeudokod_.isVisible()) pszeudokod_.Show(GraphPseudocodeLines(graph_.AlgorithmCode), graph_.LastLines());
+}
 
 void TForm1::SetWeightEditVisible(bool visible) {
   elsulyfelirat.setVisible(visible);
@@ -251,12 +287,15 @@ void TForm1::SetWeightEditVisible(bool visible) {
 }
 
 void TForm1::Repaint() {
-  RefreshVissza();
+  RefreshStepButtons();
+  RefreshPseudocode();
   Image1.update();
 }
 
 void TForm1::startClick() {
   guard_.Run([this] {
+    tip_.Cancel();
+    tip_.NewRun();
     graph_.StartAlgorithm(false);
     SetRunningControls();
     stop.setFocus();
@@ -265,6 +304,8 @@ void TForm1::startClick() {
 
 void TForm1::lepesinitClick() {
   guard_.Run([this] {
+    tip_.Cancel();
+    tip_.NewRun();
     graph_.StartAlgorithm(true);
     SetSteppingControls();
     step.setFocus();
@@ -285,10 +326,93 @@ void TForm1::folytatClick() {
   });
 }
 
-void TForm1::stepClick() { guard_.Run([this] { graph_.StepAlgorithm(); }); }
+void TForm1::stepClick() {
+  guard_.Run([this] {
+    if (tippelj.isChecked() && graph_.NextStepPicks()) {
+      AskPick();
+    } else {
+      MakeStep();
+    }
+  });
+}
+
+void TForm1::MakeStep() { graph_.StepAlgorithm(); }
+
+void TForm1::AskPick() {
+  pressed_ = chosenFrom_ = chosenTo_ = nullptr;
+  if (graph_.AlgorithmCode == kKruskal) {
+    tip_.Ask(QStringLiteral("Melyik él következik, és bekerül-e a fába?"), {&tippigen, &tippnem});
+    tippigen.setEnabled(false);
+    tippnem.setEnabled(false);
+  } else {
+    tip_.Ask(QStringLiteral("Melyik csúcs következik?"), {});
+  }
+  RefreshStepButtons();
+}
+
+void TForm1::ImageMouseDown(MouseButton button, int x, int y) {
+  if (!tip_.Asking()) {
+    graph_.MouseDown(button, x, y);
+    return;
+  }
+  if (button != MouseButton::Left) return;
+  const TCsucs* v = graph_.VertexAt({x, y});
+  if (graph_.AlgorithmCode != kKruskal) {
+    if (v) GuessVertex(v);
+  } else {
+    pressed_ = v;
+  }
+}
+
+void TForm1::ImageMouseUp(MouseButton button, int x, int y) {
+  if (!tip_.Asking()) {
+    graph_.MouseUp(button, x, y);
+    return;
+  }
+  const TCsucs* v = graph_.VertexAt({x, y});
+  if (button != MouseButton::Left || !pressed_ || !v || v == pressed_) return;
+  chosenFrom_ = pressed_;
+  chosenTo_ = v;
+  pressed_ = nullptr;
+  tip_.Note(QStringLiteral("A választott él: %1–%2. Bekerül a fába?")
+                .arg(ToQString(chosenFrom_->Label), ToQString(chosenTo_->Label)));
+  tippigen.setEnabled(true);
+  tippnem.setEnabled(true);
+}
+
+void TForm1::GuessVertex(const TCsucs* v) {
+  const std::optional<GraphForecast> pick = graph_.NextPick();
+  if (!pick) return;
+  Answered(pick->Vertex == v, QStringLiteral("A(z) %1 csúcs következik").arg(ToQString(pick->Vertex->Label)));
+}
+
+void TForm1::GuessEdge(bool joinsTree) {
+  guard_.Run([this, joinsTree] {
+    const std::optional<GraphForecast> pick = graph_.NextPick();
+    if (!tip_.Asking() || !pick || !chosenFrom_) return;
+    const bool right =
+        IsForecastArc(*pick, chosenFrom_, chosenTo_, graph_.IsUndirected()) && pick->JoinsTree == joinsTree;
+    Answered(right, QStringLiteral("A(z) %1–%2 él következik")
+                        .arg(ToQString(pick->ArcFrom->Label), ToQString(pick->ArcTo->Label)));
+  });
+}
+
+void TForm1::Answered(bool right, const QString& rightAnswer) {
+  QString reason = ToQString(graph_.NextPickReason());
+  if (!reason.isEmpty()) reason[0] = reason[0].toLower();
+  tip_.Answer(right, rightAnswer + QStringLiteral(": ") + reason);
+  RefreshStepButtons();
+  step.setFocus();
+  MakeStep();
+}
+
+void TForm1::tippeljClick() {
+  guard_.Run([this] { RefreshTippelj(); });
+}
 
 void TForm1::visszaClick() {
   guard_.Run([this] {
+    tip_.Cancel();
     const bool finished = graph_.Finished;
     graph_.StepBack();
     if (finished) SetSteppingControls();
@@ -296,28 +420,47 @@ void TForm1::visszaClick() {
 }
 
 void TForm1::Timer1Timer() {
-  if (!graph_.Paused && !guard_.ShowingError()) stepClick();
+  if (!graph_.Paused && !guard_.ShowingError()) guard_.Run([this] { MakeStep(); });
 }
 
-void TForm1::resetClick() { guard_.Run([this] { graph_.Reset(); }); }
+void TForm1::resetClick() {
+  guard_.Run([this] {
+    tip_.Cancel();
+    graph_.Reset();
+  });
+}
 
 void TForm1::kesleltetesChange(const QString& text) {
   guard_.Run([this, &text] { SetTimerDelay(Timer1, DelayFromText(FromQString(text))); });
 }
 
 void TForm1::algvalasztChange(int index) {
-  graph_.AlgorithmCode = AlgorithmCodeForItem(index, graph_.AlgorithmCode);
+  guard_.Run([this, index] {
+    graph_.SelectAlgorithm(AlgorithmCodeForItem(index, graph_.AlgorithmCode));
+    RefreshTippelj();
+  });
 }
 
-void TForm1::Irnytott1Click() { guard_.Run([this] { graph_.NewEmptyGraph(false); }); }
+void TForm1::Irnytott1Click() {
+  guard_.Run([this] {
+    tip_.Cancel();
+    graph_.NewEmptyGraph(false);
+  });
+}
 
-void TForm1::Irnytatlan1Click() { guard_.Run([this] { graph_.NewEmptyGraph(true); }); }
+void TForm1::Irnytatlan1Click() {
+  guard_.Run([this] {
+    tip_.Cancel();
+    graph_.NewEmptyGraph(true);
+  });
+}
 
 void TForm1::Megnyit1Click() {
   guard_.Run([this] {
     const bool unweighted = RadioGroup2.Index() != 0;
     const auto file = platform_.dialogs.OpenFileName(this, kGraphFileDialog);
     if (file) {
+      tip_.Cancel();
       graph_.OpenGraph(*file, unweighted);
     } else {
       graph_.Redraw();
@@ -349,6 +492,10 @@ void TForm1::Eredmnyekfjlba1Click() {
 
 void TForm1::Sg1Click() {
   guard_.Run([this] { help_.OpenPage(HelpPagePath("sugo/graf.html")); });
+}
+
+void TForm1::Pszeudokd1Click() {
+  guard_.Run([this] { pszeudokod_.Open(); });
 }
 
 void TForm1::Button1Click() { guard_.Run([this] { graph_.ShowTree(); }); }

@@ -18,8 +18,10 @@
 #include "image_view.h"
 #include "line_list_model.h"
 #include "platform.h"
+#include "pseudocode_window.h"
 #include "qt_canvas.h"
 #include "radio_group.h"
+#include "tip_line.h"
 
 namespace zendolo::ui {
 
@@ -63,7 +65,9 @@ class TForm1 final : public QMainWindow, public GraphControls {
   void BuildMenu();
   void Connect();
   void Apply(const GraphControlSet& set);
-  void RefreshVissza();
+  void RefreshStepButtons();
+  void RefreshTippelj();
+  void RefreshPseudocode();
   void FormCreate();
   void Repaint();
 
@@ -72,6 +76,16 @@ class TForm1 final : public QMainWindow, public GraphControls {
   void folytatClick();
   void lepesinitClick();
   void stepClick();
+  /// One step of the run, as the timer makes it: no question asked.
+  void MakeStep();
+  void AskPick();
+  void ImageMouseDown(MouseButton button, int x, int y);
+  void ImageMouseUp(MouseButton button, int x, int y);
+  void GuessVertex(const TCsucs* v);
+  void GuessEdge(bool joinsTree);
+  /// The answer is in: counts it, says why when it is wrong, and makes the step.
+  void Answered(bool right, const QString& rightAnswer);
+  void tippeljClick();
   void visszaClick();
   void resetClick();
   void Timer1Timer();
@@ -84,6 +98,7 @@ class TForm1 final : public QMainWindow, public GraphControls {
   void Grfmentsekpknt1Click();
   void Eredmnyekfjlba1Click();
   void Sg1Click();
+  void Pszeudokd1Click();
   void Button1Click();
   void CheckBox1Click();
 
@@ -130,10 +145,20 @@ class TForm1 final : public QMainWindow, public GraphControls {
   QPushButton step;
   QPushButton vissza;
   QPushButton reset;
+  QCheckBox tippelj;
+  QPushButton tippigen;
+  QPushButton tippnem;
+  TipLine tip_;
+  /// Kruskal's question: the vertex pressed on, then the edge chosen.
+  const TCsucs* pressed_ = nullptr;
+  const TCsucs* chosenFrom_ = nullptr;
+  const TCsucs* chosenTo_ = nullptr;
+  PseudocodeWindow pszeudokod_;
   QTimer Timer1;
   TypingKeys typingKeys_;
   AnimationKeys keys_;
-  /// The set in force, which "Vissza" follows with the graph's steps to undo.
+  /// The set in force, which "Step" follows with the question asked, "Vissza"
+  /// with the graph's steps to undo and "Tippelj!" with the algorithm.
   GraphControlSet controls_ = kIdleControls;
   EditSink kovelSink_{kovel};
   EditSink sorSink_{sor};

@@ -22,6 +22,7 @@ constexpr TColor kMaroon = 0x000080;
 constexpr TColor kResultsBack = 0xAAFFD2;
 
 constexpr int kSheetSide = 600;
+constexpr int kGridSize = TIllesztes::kGridSize;
 constexpr int kEditFontPixels = 16;
 /// How long the note on a refused character stays in the status line.
 constexpr int kNoteMilliseconds = 8000;
@@ -70,6 +71,12 @@ Tmintaillesztok::Tmintaillesztok(Platform platform, TForm2& help, QWidget* paren
       reset(QStringLiteral("Reset"), &central_),
       d(&central_),
       pi(&central_),
+      tippelj(QStringLiteral("Tippelj!"), &central_),
+      tipp(&central_),
+      tippkesz(QStringLiteral("Tippelek"), &central_),
+      tip_(central_, {&tipp, &tippkesz}),
+      tippValidator_(0, kGridSize, this),
+      pszeudokod_(*this, QStringLiteral("mintaillesztok/pszeudokod"), [this] { RefreshPseudocode(); }),
       Timer1(this),
       validator_([this](const QString& character) { CharacterRefused(character); }, this),
       typingKeys_(this),
@@ -112,17 +119,24 @@ void Tmintaillesztok::BuildLayout() {
   Place(reset, "reset", {792, 200, 75, 25});
   Place(d, "d", {632, 200, 289, 249});
   Place(pi, "pi", {632, 456, 289, 249});
+  Place(tippelj, "tippelj", {524, 20, 88, 20});
+  Place(tip_.question, "tippkerdes", {16, 716, 209, 17});
+  Place(tipp, "tipp", {232, 712, 49, 24});
+  Place(tippkesz, "tippkesz", {288, 712, 81, 25});
+  Place(tip_.score, "tippek", {632, 716, 0, 0});
+  Place(tip_.answer, "tippvalasz", {16, 742, 905, 34});
   // "Reset" stands over the top of the results list; it must stay in reach.
   reset.raise();
   Timer1.setObjectName(QStringLiteral("Timer1"));
   statusBar()->setObjectName(QStringLiteral("StatusBar1"));
-  resize(936, 768);
+  resize(936, 830);
 }
 
 void Tmintaillesztok::StyleControls() {
-  for (QLabel* label : {&Label3, &Label4, &Label6, &Label5, &Label2, &Label1}) {
+  for (QLabel* label : {&Label3, &Label4, &Label6, &Label5, &Label2, &Label1, &tip_.score}) {
     SetTextColour(*label, kMaroon);
   }
+  SetTextColour(tippelj, kMaroon);
   ShowLines(d, dModel_, kResultsBack);
   ShowLines(pi, piModel_, kResultsBack);
 
@@ -141,12 +155,17 @@ void Tmintaillesztok::StyleControls() {
   step.setToolTip(QStringLiteral("Egy összehasonlítás végrehajtása (Szóköz vagy →)"));
   vissza.setToolTip(QStringLiteral("Az utolsó lépés visszavonása (← vagy Backspace)"));
   reset.setToolTip(QStringLiteral("A rács kiürítése (Ctrl+R)"));
+  tippelj.setToolTip(QStringLiteral("Lépésenkénti futásban a Step előbb megkérdezi, hová tolódik a minta"));
+  tippkesz.setToolTip(QStringLiteral("A beírt eltolás elküldése, majd a lépés végrehajtása (Enter)"));
 }
 
 void Tmintaillesztok::BuildEdits() {
   SetUpEdit(szoveg, illesztes::kMaxTextLength, validator_);
   SetUpEdit(minta, illesztes::kMaxPatternLength, validator_);
   SetUpEdit(ABC, illesztes::kMaxAlphabetLength, validator_);
+  tipp.setValidator(&tippValidator_);
+  tipp.setToolTip(QStringLiteral("A minta új eltolása: hány betűvel áll jobbra a szöveg elejétől"));
+  typingKeys_.WatchConfirming(tipp);
   for (QWidget* edit : std::initializer_list<QWidget*>{&szoveg, &minta, &ABC, &kesleltetes, &algvalaszt}) {
     typingKeys_.Watch(*edit);
   }
@@ -165,6 +184,7 @@ void Tmintaillesztok::BuildMenu() {
             [this] { Rajzlapmentsekpknt1Click(); });
   AddAction(*save, "Tesztadatokmense1", QStringLiteral("&Eredmények metése fájlba"),
             [this] { Tesztadatokmense1Click(); });
+  AddAction(*menu, "Pszeudokd1", QStringLiteral("&Pszeudokód"), [this] { Pszeudokd1Click(); });
   AddAction(*menu, "Sg1", QStringLiteral("&Súgó"), [this] { Sg1Click(); })
       .setShortcut(Qt::Key_F1);
 }
@@ -177,6 +197,9 @@ void Tmintaillesztok::Connect() {
   connect(&step, &QPushButton::clicked, this, [this] { stepClick(); });
   connect(&vissza, &QPushButton::clicked, this, [this] { visszaClick(); });
   connect(&reset, &QPushButton::clicked, this, [this] { resetClick(); });
+  connect(&tippkesz, &QPushButton::clicked, this, [this] { tippkeszClick(); });
+  connect(&tipp, &QLineEdit::returnPressed, this, [this] { tippkeszClick(); });
+  connect(&tippelj, &QCheckBox::clicked, this, [this] { tippeljClick(); });
   connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   connect(&kesleltetes, &QComboBox::editTextChanged, this,
           [this](const QString& text) { kesleltetesChange(text); });
@@ -206,20 +229,26 @@ void Tmintaillesztok::Apply(const illesztes::ControlSet& set) {
   stop.setEnabled(set.stop);
   folytat.setEnabled(set.folytat);
   lepesinit.setEnabled(set.lepesinit);
-  step.setEnabled(set.step);
   reset.setEnabled(set.reset);
+  tippelj.setEnabled(set.tippelj);
   szoveg.setReadOnly(set.editsReadOnly);
   minta.setReadOnly(set.editsReadOnly);
   controls_ = set;
-  RefreshVissza();
+  RefreshStepButtons();
 }
 
-void Tmintaillesztok::RefreshVissza() {
+void Tmintaillesztok::RefreshStepButtons() {
+  step.setEnabled(controls_.step && !tip_.Asking());
   vissza.setEnabled(illesztes::StepBackEnabled(controls_, state_.CanStepBack()));
 }
 
+void Tmintaillesztok::RefreshPseudocode() {
+  if (pszeudokod_.isVisible()) pszeudokod_.Show(illesztes::PseudocodeLines(state_.Algorithm), state_.LastLines());
+}
+
 void Tmintaillesztok::Repaint() {
-  RefreshVissza();
+  RefreshStepButtons();
+  RefreshPseudocode();
   Image1.update();
 }
 
@@ -231,6 +260,8 @@ void Tmintaillesztok::LoadInput() {
 }
 
 void Tmintaillesztok::StartRun(bool stepMode) {
+  tip_.Cancel();
+  tip_.NewRun();
   LoadInput();
   state_.Start(stepMode, FromQString(ABC.text()));
   Redraw();
@@ -262,14 +293,48 @@ void Tmintaillesztok::lepesinitClick() {
 
 void Tmintaillesztok::stepClick() {
   guard_.Run([this] {
-    state_.Step();
-    Redraw();
-    if (state_.Finished) SetIdleControls();
+    if (tippelj.isChecked() && state_.NextShift()) {
+      AskShift();
+    } else {
+      MakeStep();
+    }
+  });
+}
+
+void Tmintaillesztok::MakeStep() {
+  state_.Step();
+  Redraw();
+  if (state_.Finished) SetIdleControls();
+}
+
+void Tmintaillesztok::AskShift() {
+  tip_.Ask(QStringLiteral("Mennyi lesz az új eltolás?"), {&tipp, &tippkesz});
+  RefreshStepButtons();
+  tipp.clear();
+  tipp.setFocus();
+}
+
+void Tmintaillesztok::tippkeszClick() {
+  guard_.Run([this] {
+    bool typed = false;
+    const int guess = tipp.text().toInt(&typed);
+    if (!tip_.Asking() || !typed) return;
+    tip_.Answer(state_.NextShift() == guess, ToQString(state_.NextShiftReason()));
+    RefreshStepButtons();
+    step.setFocus();
+    MakeStep();
+  });
+}
+
+void Tmintaillesztok::tippeljClick() {
+  guard_.Run([this] {
+    tip_.SetOn(tippelj.isChecked());
   });
 }
 
 void Tmintaillesztok::visszaClick() {
   guard_.Run([this] {
+    tip_.Cancel();
     const bool finished = state_.Finished;
     state_.StepBack();
     Redraw();
@@ -278,7 +343,7 @@ void Tmintaillesztok::visszaClick() {
 }
 
 void Tmintaillesztok::Timer1Timer() {
-  if (!state_.Paused && !guard_.ShowingError()) stepClick();
+  if (!state_.Paused && !guard_.ShowingError()) guard_.Run([this] { MakeStep(); });
 }
 
 void Tmintaillesztok::stopClick() {
@@ -297,6 +362,7 @@ void Tmintaillesztok::folytatClick() {
 
 void Tmintaillesztok::resetClick() {
   guard_.Run([this] {
+    tip_.Cancel();
     state_.ResetGrid();
     SetIdleControls();
     Redraw();
@@ -307,7 +373,9 @@ void Tmintaillesztok::InputEdited() {
   guard_.Run([this] { state_.ForgetSteps(); });
 }
 
-void Tmintaillesztok::algvalasztChange(int index) { illesztes::SelectAlgorithm(state_, index); }
+void Tmintaillesztok::algvalasztChange(int index) {
+  guard_.Run([this, index] { illesztes::SelectAlgorithm(state_, index); });
+}
 
 void Tmintaillesztok::kesleltetesChange(const QString& text) {
   guard_.Run([this, &text] { SetTimerDelay(Timer1, DelayFromText(FromQString(text))); });
@@ -332,6 +400,10 @@ void Tmintaillesztok::Tesztadatokmense1Click() {
 
 void Tmintaillesztok::Sg1Click() {
   guard_.Run([this] { help_.OpenPage(HelpPagePath("sugo/minta.html")); });
+}
+
+void Tmintaillesztok::Pszeudokd1Click() {
+  guard_.Run([this] { pszeudokod_.Open(); });
 }
 
 }  // namespace zendolo::ui

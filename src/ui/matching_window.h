@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QIntValidator>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +21,9 @@
 #include "matching/illesztes.h"
 #include "matching/window.h"
 #include "platform.h"
+#include "pseudocode_window.h"
 #include "qt_canvas.h"
+#include "tip_line.h"
 
 namespace zendolo::ui {
 
@@ -52,7 +56,8 @@ class Tmintaillesztok final : public QMainWindow {
   void BuildMenu();
   void Connect();
   void Apply(const illesztes::ControlSet& set);
-  void RefreshVissza();
+  void RefreshStepButtons();
+  void RefreshPseudocode();
   void FormCreate();
   void Repaint();
   void Redraw();
@@ -63,6 +68,11 @@ class Tmintaillesztok final : public QMainWindow {
   void startClick();
   void lepesinitClick();
   void stepClick();
+  /// One step of the run, as the timer makes it: no question asked.
+  void MakeStep();
+  void AskShift();
+  void tippkeszClick();
+  void tippeljClick();
   void visszaClick();
   void Timer1Timer();
   void stopClick();
@@ -74,6 +84,7 @@ class Tmintaillesztok final : public QMainWindow {
   void Rajzlapmentsekpknt1Click();
   void Tesztadatokmense1Click();
   void Sg1Click();
+  void Pszeudokd1Click();
 
   Platform platform_;
   TForm2& help_;
@@ -104,11 +115,18 @@ class Tmintaillesztok final : public QMainWindow {
   LineListModel piModel_;
   QListView d;
   QListView pi;
+  QCheckBox tippelj;
+  QLineEdit tipp;
+  QPushButton tippkesz;
+  TipLine tip_;
+  QIntValidator tippValidator_;
+  PseudocodeWindow pszeudokod_;
   QTimer Timer1;
   Cp1250Validator validator_;
   TypingKeys typingKeys_;
   AnimationKeys keys_;
-  /// The set in force, which "Vissza" follows with the state's steps to undo.
+  /// The set in force, which "Step" follows with the question asked and
+  /// "Vissza" with the state's steps to undo.
   illesztes::ControlSet controls_ = illesztes::kCreatedControls;
   Guard guard_;
   TRajzlap sheet_;

@@ -18,8 +18,13 @@ QSettings Settings() { return QSettings(QStringLiteral("Zendolo"), QStringLitera
 
 }  // namespace
 
-PseudocodeWindow::PseudocodeWindow(QWidget& owner, QString settingsKey)
-    : QWidget(&owner, Qt::Tool), owner_(owner), key_(std::move(settingsKey)), list_(this), layout_(this) {
+PseudocodeWindow::PseudocodeWindow(QWidget& owner, QString settingsKey, std::function<void()> opened)
+    : QWidget(&owner, Qt::Tool),
+      owner_(owner),
+      key_(std::move(settingsKey)),
+      opened_(std::move(opened)),
+      list_(this),
+      layout_(this) {
   setObjectName(QStringLiteral("pszeudokod"));
   setWindowTitle(QStringLiteral("Pszeudokód"));
   list_.setObjectName(QStringLiteral("pszeudokodLista"));
@@ -31,6 +36,7 @@ PseudocodeWindow::PseudocodeWindow(QWidget& owner, QString settingsKey)
   resize(420, 260);
   // The application's own end hides every window; that is no user's close.
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { quitting_ = true; });
+  owner_.installEventFilter(this);
 }
 
 void PseudocodeWindow::Show(const std::vector<std::string>& lines, const std::vector<int32_t>& highlighted) {
@@ -63,6 +69,7 @@ void PseudocodeWindow::Open() {
   show();
   raise();
   Remember(true);
+  if (opened_) opened_();
 }
 
 void PseudocodeWindow::RestoreFromSettings() {
@@ -73,6 +80,14 @@ void PseudocodeWindow::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   // Hidden with its window, or as the program ends, it stays open for next time.
   if (!quitting_ && owner_.isVisible()) Remember(false);
+}
+
+bool PseudocodeWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &owner_ && !event->spontaneous()) {
+    if (event->type() == QEvent::Hide) hide();
+    if (event->type() == QEvent::Show) RestoreFromSettings();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void PseudocodeWindow::moveEvent(QMoveEvent* event) {

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,15 @@ namespace zendolo::ui {
 
 /// A small tool window beside an animation window: the chosen algorithm's
 /// pseudocode in a fixed-width font, the lines of the last step highlighted.
-/// Closing only hides it; where it stands and whether it is open are kept
-/// between runs of the program under its settings key.
+/// Closing only hides it; it hides and opens again with its window, and where
+/// it stands and whether it is open are kept between runs of the program under
+/// its settings key.
 class PseudocodeWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  PseudocodeWindow(QWidget& owner, QString settingsKey);
+  /// opened runs each time it opens, for the owner to Show what is current.
+  PseudocodeWindow(QWidget& owner, QString settingsKey, std::function<void()> opened = {});
 
   /// Shows these lines (Windows-1250 text, numbered as the core numbers
   /// them) with the given line numbers, counted from 1, highlighted.
@@ -32,6 +35,7 @@ class PseudocodeWindow final : public QWidget {
 
  protected:
   void hideEvent(QHideEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
 
  private:
@@ -39,6 +43,7 @@ class PseudocodeWindow final : public QWidget {
 
   QWidget& owner_;
   QString key_;
+  std::function<void()> opened_;
   QListWidget list_;
   QVBoxLayout layout_;
   std::vector<std::string> shown_;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "algorithms/graf.h"
 #include "files/safe_file.h"
 #include "matching/illesztes.h"
 #include "text/cp1250.h"
@@ -44,6 +45,20 @@ TEST(HelpPages, EachMatchingPageShowsItsAlgorithmsPseudocodeWordForWord) {
   for (uint8_t algorithm = 0; algorithm < 5; ++algorithm) {
     EXPECT_EQ(PagePseudocode(pages[algorithm]), AsUtf8(illesztes::PseudocodeLines(algorithm)))
         << pages[algorithm];
+  }
+}
+
+TEST(HelpPages, EachGraphAlgorithmsPageShowsItsPseudocodeWordForWord) {
+  const struct {
+    uint8_t code;
+    const char* page;
+  } pages[] = {{kBfs, "bfs.html"},   {kDfs, "dfs.html"},         {kDijkstra, "dijkstra.html"},
+               {kBellmanFord, "bellmanford.html"}, {kFloyd, "floyd.html"}, {kPrim, "prim.html"},
+               {kKruskal, "kruskal.html"}, {kTopologicalOrder, "topologikus.html"},
+               {kStrongComponents, "mek.html"}};
+  static_assert(std::size(pages) == kGraphAlgorithms.size());
+  for (const auto& p : pages) {
+    EXPECT_EQ(PagePseudocode(p.page), AsUtf8(GraphPseudocodeLines(p.code))) << p.page;
   }
 }
 

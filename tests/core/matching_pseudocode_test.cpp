@@ -91,7 +91,11 @@ TEST_F(MatchingPseudocode, EveryStepReportsTheLinesItCarriedOut) {
   }
 }
 
-TEST_F(MatchingPseudocode, LoadForgetsTheLinesAFailedStartAndAStepAfterTheEndChangeNone) {
+TEST_F(MatchingPseudocode, LoadAndResetForgetTheLinesAFailedStartAndAStepAfterTheEndChangeNone) {
+  Begin(kBF, "AB", "B");
+  state.Step();
+  state.ResetGrid();
+  EXPECT_TRUE(state.LastLines().empty());
   Begin(kBF, "AB", "B");
   state.Step();
   state.Load("AB", "C");

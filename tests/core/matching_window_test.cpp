@@ -115,5 +115,18 @@ TEST(MatchingWindowRules, OnlyAListedItemChoosesTheAlgorithm) {
   EXPECT_EQ(state.Algorithm, TIllesztes::kBruteForce);
 }
 
+TEST_F(MatchingWindow, AnotherAlgorithmForgetsTheRunsStepsAndLinesButTheSameKeepsThem) {
+  ASSERT_TRUE(state.CanStepBack());
+  const std::vector<int32_t> ending = state.LastLines();
+  ASSERT_FALSE(ending.empty());
+  SelectAlgorithm(state, TIllesztes::kKnuthMorrisPratt);
+  EXPECT_TRUE(state.CanStepBack());
+  EXPECT_EQ(state.LastLines(), ending);
+  SelectAlgorithm(state, TIllesztes::kBruteForce);
+  EXPECT_FALSE(state.CanStepBack());
+  EXPECT_TRUE(state.LastLines().empty());
+  EXPECT_EQ(state.Cell(2, 1).Letter, "A");
+}
+
 }  // namespace
 }  // namespace zendolo::illesztes

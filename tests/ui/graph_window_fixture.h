@@ -5,9 +5,11 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSettings>
 #include <QRadioButton>
 #include <QTest>
 #include <filesystem>
@@ -26,6 +28,8 @@ namespace zendolo::ui::test_support {
 class GraphWindowTest : public ::testing::Test {
  protected:
   GraphWindowTest() : window(platform.AsPlatform(), help) {}
+  /// The windows remember their pseudocode window; the next test starts afresh.
+  ~GraphWindowTest() override { QSettings(QStringLiteral("Zendolo"), QStringLiteral("Zendolo")).clear(); }
 
   template <class W = QWidget>
   W& Find(const char* name) {
@@ -85,6 +89,7 @@ class GraphWindowTest : public ::testing::Test {
     return lines;
   }
   QString Text(const char* edit) { return Find<QLineEdit>(edit).text(); }
+  QString Caption(const char* label) { return Find<QLabel>(label).text(); }
   void TypeDelay(const QString& text) { Find<QComboBox>("kesleltetes").setEditText(text); }
   void ChooseAlgorithm(int item) {
     auto& combo = Find<QComboBox>("algvalaszt");

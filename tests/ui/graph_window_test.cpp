@@ -2,12 +2,17 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include <QListWidget>
 #include <QTimer>
 #include <csignal>
 
+#include "algorithms/algorithm_items.h"
+#include "encoding.h"
 #include "graph_window_fixture.h"
 #include "help_window.h"
 #include "keys.h"
+#include "pseudocode_window.h"
+#include "text_fit.h"
 
 namespace zendolo::ui::test_support {
 namespace {
@@ -24,7 +29,7 @@ QPoint Fill(QPoint centre) { return centre + QPoint(9, 9); }
 
 TEST_F(GraphWindowTest, OpensIdleWithVertexEditingAndTheDefaultDelay) {
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Gráf algoritmusok animálása"));
-  EXPECT_EQ(window.size(), QSize(975, 655));
+  EXPECT_EQ(window.size(), QSize(975, 730));
   EXPECT_EQ(Selected("RadioGroup1"), 1);
   EXPECT_EQ(Selected("RadioGroup2"), 0);
   EXPECT_EQ(Find<QComboBox>("algvalaszt").currentText(), QStringLiteral("Szélességi bejárás"));
@@ -492,6 +497,192 @@ TEST_F(GraphWindowTest, HelpOpensTheGraphPageBesideTheProgram) {
   EXPECT_TRUE(help.Browser().source().toLocalFile().endsWith(QStringLiteral("/sugo/graf.html")));
   help.close();
   EXPECT_FALSE(help.isVisible());
+}
+
+// ---- Pseudocode and "Tippelj!" ----
+
+int ItemOf(uint8_t code) {
+  for (std::size_t k = 0; k < kAlgorithmItems.size(); ++k) {
+    if (kAlgorithmItems[k].code == code) return static_cast<int>(k);
+  }
+  return -1;
+}
+
+std::vector<std::string> ShownLines(const PseudocodeWindow& code) {
+  const auto& list = *code.findChild<QListWidget*>();
+  std::vector<std::string> lines;
+  for (int row = 0; row < list.count(); ++row) lines.push_back(FromQString(list.item(row)->text()));
+  return lines;
+}
+
+TEST_F(GraphWindowTest, ThePseudocodeWindowFollowsStepVisszaResetAndTheAlgorithm) {
+  window.show();
+  DrawThreeVertices();
+  Choose("Pszeudokd1");
+  auto& code = Find<PseudocodeWindow>("pszeudokod");
+  ASSERT_TRUE(code.isVisible());
+  EXPECT_EQ(ShownLines(code), GraphPseudocodeLines(kBfs));
+  EXPECT_TRUE(code.Highlighted().empty());
+
+  Click("lepesinit");
+  const std::vector<int32_t> init = code.Highlighted();
+  EXPECT_FALSE(init.empty());
+  std::vector<std::vector<int32_t>> shown{init};
+  while (!window.Graph().Finished) {
+    Click("step");
+    EXPECT_EQ(code.Highlighted(), window.Graph().LastLines());
+    shown.push_back(code.Highlighted());
+  }
+  EXPECT_NE(shown[1], init);
+  for (std::size_t k = shown.size() - 1; k-- > 0;) {
+    Click("vissza");
+    EXPECT_EQ(code.Highlighted(), shown[k]) << k;
+  }
+  EXPECT_FALSE(Find("vissza").isEnabled());
+  Click("reset");
+  EXPECT_TRUE(code.Highlighted().empty());
+
+  ChooseAlgorithm(ItemOf(kDijkstra));
+  EXPECT_EQ(ShownLines(code), GraphPseudocodeLines(kDijkstra));
+  TypeDelay(QStringLiteral("20"));
+  Click("start");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.Graph().Finished; }, 20000));
+  EXPECT_EQ(code.Highlighted(), window.Graph().LastLines());
+  EXPECT_EQ(code.Highlighted().back(), static_cast<int32_t>(GraphPseudocodeLines(kDijkstra).size()));
+}
+
+TEST_F(GraphWindowTest, ChoosingAnotherAlgorithmAfterARunLeavesNothingToUndo) {
+  DrawThreeVertices();
+  Click("lepesinit");
+  while (!window.Graph().Finished) Click("step");
+  ASSERT_TRUE(Find("vissza").isEnabled());
+  ChooseAlgorithm(ItemOf(kBfs));
+  EXPECT_TRUE(Find("vissza").isEnabled());
+  ChooseAlgorithm(ItemOf(kDfs));
+  EXPECT_FALSE(Find("vissza").isEnabled());
+  EXPECT_TRUE(window.Graph().LastLines().empty());
+}
+
+TEST_F(GraphWindowTest, TippeljAsksTheNextVertexBeforeEachPickingStepAndKeepsTheScore) {
+  window.show();
+  DrawThreeVertices();
+  QTest::mouseClick(&Find<QCheckBox>("tippelj"), Qt::LeftButton, {}, QPoint(6, 8));
+  Click("lepesinit");
+  EXPECT_EQ(Caption("tippek"), QStringLiteral("Helyes tippek: 0 / 0"));
+
+  // BFS from 1 over 1→2 and 1→3 takes 1, then 2, then 3 from the queue.
+  Click("step");
+  ASSERT_TRUE(Find("tippkerdes").isVisible());
+  EXPECT_EQ(Caption("tippkerdes"), QStringLiteral("Melyik csúcs következik?"));
+  EXPECT_FALSE(Find("tippigen").isVisible());
+  EXPECT_EQ(EnabledButtons(window), "reset");
+  const QStringList before = Lines("d");
+  Press(Qt::LeftButton, kB + QPoint(40, 40));  // beside every vertex: no answer yet
+  EXPECT_TRUE(Find("tippkerdes").isVisible());
+  Press(Qt::LeftButton, kA);
+  Release(Qt::LeftButton, kA);
+  EXPECT_EQ(Caption("tippvalasz"), QStringLiteral("Helyes!"));
+  EXPECT_EQ(Caption("tippek"), QStringLiteral("Helyes tippek: 1 / 1"));
+  EXPECT_FALSE(Find("tippkerdes").isVisible());
+  EXPECT_NE(Lines("d"), before);
+
+  Click("step");
+  Press(Qt::LeftButton, kC);
+  Release(Qt::LeftButton, kC);
+  EXPECT_EQ(Caption("tippvalasz"),
+            QStringLiteral("Nem jó. A(z) 2 csúcs következik: ez a csúcs áll a sor elején, és a szélességi bejárás "
+                           "mindig a sor elejéről veszi ki a következő csúcsot."));
+  EXPECT_EQ(Caption("tippek"), QStringLiteral("Helyes tippek: 1 / 2"));
+  EXPECT_EQ(ClippedTexts(window), QStringList());
+  EXPECT_EQ(window.Graph().Queue.Items().size(), 1u);
+
+  Click("step");
+  ASSERT_TRUE(Find("tippkerdes").isVisible());
+  Click("vissza");
+  EXPECT_FALSE(Find("tippkerdes").isVisible());
+  EXPECT_EQ(EnabledButtons(window), "step vissza reset");
+  while (!window.Graph().Finished) {
+    Click("step");
+    if (Find("tippkerdes").isVisible()) {
+      Press(Qt::LeftButton, kC);
+      Release(Qt::LeftButton, kC);
+    }
+  }
+  Click("lepesinit");
+  EXPECT_EQ(Caption("tippek"), QStringLiteral("Helyes tippek: 0 / 0"));
+}
+
+TEST_F(GraphWindowTest, TippeljIsOffForBellmanFordAndFloydAndAsksNothingInATimedRun) {
+  window.show();
+  DrawThreeVertices();
+  auto& tippelj = Find<QCheckBox>("tippelj");
+  QTest::mouseClick(&tippelj, Qt::LeftButton, {}, QPoint(6, 8));
+  ASSERT_TRUE(tippelj.isChecked());
+  for (const uint8_t code : {kBellmanFord, kFloyd}) {
+    ChooseAlgorithm(ItemOf(code));
+    EXPECT_FALSE(tippelj.isEnabled()) << int{code};
+    EXPECT_FALSE(Find("tippek").isVisible());
+    Click("lepesinit");
+    Click("step");
+    EXPECT_FALSE(Find("tippkerdes").isVisible()) << int{code};
+    EXPECT_FALSE(tippelj.isEnabled());
+    Click("reset");
+  }
+  ChooseAlgorithm(ItemOf(kDfs));
+  EXPECT_TRUE(tippelj.isEnabled());
+  EXPECT_TRUE(Find("tippek").isVisible());
+  TypeDelay(QStringLiteral("20"));
+  Click("start");
+  EXPECT_FALSE(tippelj.isEnabled());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.Graph().Finished; }, 20000));
+  EXPECT_FALSE(Find("tippkerdes").isVisible());
+  EXPECT_EQ(Caption("tippek"), QStringLiteral("Helyes tippek: 0 / 0"));
+  EXPECT_TRUE(tippelj.isEnabled());
+}
+
+TEST_F(GraphWindowTest, TippeljForKruskalTakesAnEdgeDrawnEndToEndAndWhetherItJoinsTheTree) {
+  window.show();
+  Choose("Irnytatlan1");
+  Select("RadioGroup1", 1);
+  for (QPoint p : {kA, kB, kC}) RightClick(p);
+  // 1–2 weighs 1, 1–3 weighs 2 and 2–3 weighs 3: Kruskal takes the first two.
+  const struct {
+    QPoint from, to;
+    const char* weight;
+  } edges[] = {{kA, kB, "1"}, {kA, kC, "2"}, {kB, kC, "3"}};
+  for (const auto& e : edges) {
+    Find<QLineEdit>("kovelsuly").setText(QString::fromLatin1(e.weight));
+    AddArc(e.from, e.to);
+  }
+  ChooseAlgorithm(ItemOf(kKruskal));
+  QTest::mouseClick(&Find<QCheckBox>("tippelj"), Qt::LeftButton, {}, QPoint(6, 8));
+  Click("lepesinit");
+
+  Click("step");
+  EXPECT_EQ(Caption("tippkerdes"), QStringLiteral("Melyik él következik, és bekerül-e a fába?"));
+  ASSERT_TRUE(Find("tippigen").isVisible());
+  EXPECT_FALSE(Find("tippigen").isEnabled());
+  Drag(kB, kA);  // the edge 1–2 named from its other end
+  EXPECT_EQ(Caption("tippvalasz"), QStringLiteral("A választott él: 2–1. Bekerül a fába?"));
+  EXPECT_TRUE(Find("tippnem").isEnabled());
+  Click("tippigen");
+  EXPECT_EQ(Caption("tippvalasz"), QStringLiteral("Helyes!"));
+  EXPECT_FALSE(Find("tippigen").isVisible());
+
+  Click("step");
+  Drag(kA, kC);
+  Click("tippnem");
+  EXPECT_EQ(Caption("tippvalasz"),
+            QStringLiteral("Nem jó. A(z) 1–3 él következik: ez a legkisebb súlyú (2) eldöntetlen él, egyenlők "
+                           "közül az első, és két különböző komponenst köt össze, így bekerül a fába."));
+  EXPECT_EQ(Caption("tippek"), QStringLiteral("Helyes tippek: 1 / 2"));
+  EXPECT_EQ(ClippedTexts(window), QStringList());
+
+  Click("step");
+  Drag(kC, kB);
+  Click("tippnem");
+  EXPECT_EQ(Caption("tippvalasz"), QStringLiteral("Helyes!"));
+  EXPECT_EQ(Caption("tippek"), QStringLiteral("Helyes tippek: 2 / 3"));
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <stdexcept>
 #include <string>
@@ -23,6 +25,8 @@ namespace zendolo::ui::test_support {
 class MatchingWindowTest : public ::testing::Test {
  protected:
   MatchingWindowTest() : window(platform.AsPlatform(), help) {}
+  /// The windows remember their pseudocode window; the next test starts afresh.
+  ~MatchingWindowTest() override { QSettings(QStringLiteral("Zendolo"), QStringLiteral("Zendolo")).clear(); }
 
   template <class W = QWidget>
   W& Find(const char* name) {
@@ -52,6 +56,7 @@ class MatchingWindowTest : public ::testing::Test {
   }
   void TypeDelay(const QString& text) { Find<QComboBox>("kesleltetes").setEditText(text); }
   QString Text(const char* edit) { return Find<QLineEdit>(edit).text(); }
+  QString Caption(const char* label) { return Find<QLabel>(label).text(); }
   QStringList Lines(const char* list) {
     QAbstractItemModel* model = Find<QListView>(list).model();
     QStringList lines;

@@ -1,5 +1,7 @@
+#include <QCheckBox>
 #include <QFont>
 #include <QImage>
+#include <QListWidget>
 #include <QPalette>
 #include <QStatusBar>
 #include <QTimer>
@@ -7,8 +9,11 @@
 #include <vector>
 
 #include "graph_window_fixture.h"
+#include "encoding.h"
 #include "keys.h"
 #include "matching_window_fixture.h"
+#include "pseudocode_window.h"
+#include "text_fit.h"
 
 namespace zendolo::ui::test_support {
 namespace {
@@ -20,7 +25,7 @@ const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 
 const std::vector<const char*> kSwitched{"algvalaszt", "start", "stop", "folytat",
-                                         "lepesinit", "step", "reset"};
+                                         "lepesinit", "step", "reset", "tippelj"};
 
 /// Which of the switched controls are enabled, and whether the text and
 /// pattern edits are read-only, as one comparable text.
@@ -34,18 +39,18 @@ std::string ControlsOf(const QWidget& window) {
   return on + (readOnly ? "read-only" : "editable");
 }
 
-const std::string kCreated = "algvalaszt start stop folytat lepesinit reset editable";
-const std::string kIdle = "algvalaszt start lepesinit editable";
+const std::string kCreated = "algvalaszt start stop folytat lepesinit reset tippelj editable";
+const std::string kIdle = "algvalaszt start lepesinit tippelj editable";
 const std::string kRunning = "stop read-only";
 const std::string kStopped = "folytat reset read-only";
-const std::string kStepping = "step reset read-only";
+const std::string kStepping = "step reset tippelj read-only";
 
 // ---- The window as it opens ----
 
 TEST_F(MatchingWindowTest, OpensWithItsControlsAtTheirPlacesAndEverythingButStepEnabled) {
   EXPECT_EQ(window.objectName(), QStringLiteral("mintaillesztok"));
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Mintaillesztő algoritmusok"));
-  EXPECT_EQ(window.size(), QSize(936, 768));
+  EXPECT_EQ(window.size(), QSize(936, 830));
   const struct {
     const char* name;
     QRect place;
@@ -479,6 +484,146 @@ TEST_F(MatchingWindowTest, HelpOpensTheMatchingPageBesideTheProgram) {
   Choose("Sg1");
   EXPECT_TRUE(help.isVisible());
   EXPECT_TRUE(help.Browser().source().toLocalFile().endsWith(QStringLiteral("/sugo/minta.html")));
+}
+
+// ---- Pseudocode and "Tippelj!" ----
+
+std::vector<std::string> Cp1250Lines(const QListWidget& list) {
+  std::vector<std::string> lines;
+  for (int row = 0; row < list.count(); ++row) lines.push_back(FromQString(list.item(row)->text()));
+  return lines;
+}
+
+TEST_F(MatchingWindowTest, ThePseudocodeWindowFollowsStepVisszaResetAndTheAlgorithm) {
+  window.show();
+  Choose("Pszeudokd1");
+  auto& code = Find<PseudocodeWindow>("pszeudokod");
+  ASSERT_TRUE(code.isVisible());
+  EXPECT_TRUE(code.isWindow());
+  EXPECT_EQ(Cp1250Lines(*code.findChild<QListWidget*>()), illesztes::PseudocodeLines(TIllesztes::kBruteForce));
+  EXPECT_TRUE(code.Highlighted().empty());
+
+  // AABC and AB: compare (3, 4), mismatch and shift (3, 5), compare twice, the end (6).
+  Type("szoveg", QStringLiteral("AABC"));
+  Type("minta", QStringLiteral("AB"));
+  Click("lepesinit");
+  EXPECT_EQ(code.Highlighted(), window.State().LastLines());
+  EXPECT_FALSE(code.Highlighted().empty());
+  const std::vector<std::vector<int32_t>> steps{{3, 4}, {3, 5}, {3, 4}, {3, 4}, {6}};
+  for (const auto& lines : steps) {
+    Click("step");
+    EXPECT_EQ(code.Highlighted(), lines);
+  }
+  Click("vissza");
+  EXPECT_EQ(code.Highlighted(), (std::vector<int32_t>{3, 4}));
+  Click("vissza");
+  Click("vissza");
+  EXPECT_EQ(code.Highlighted(), (std::vector<int32_t>{3, 5}));
+  Click("reset");
+  EXPECT_TRUE(code.Highlighted().empty());
+
+  ChooseAlgorithm(TIllesztes::kKnuthMorrisPratt);
+  EXPECT_EQ(Cp1250Lines(*code.findChild<QListWidget*>()),
+            illesztes::PseudocodeLines(TIllesztes::kKnuthMorrisPratt));
+  TypeDelay(QStringLiteral("20"));
+  Click("start");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.State().Finished; }, 20000));
+  EXPECT_EQ(code.Highlighted(), window.State().LastLines());
+  EXPECT_EQ(code.Highlighted().size(), 1u);
+}
+
+TEST_F(MatchingWindowTest, ThePseudocodeWindowOpensAgainWithItsWindowAndAfterARestart) {
+  window.show();
+  Choose("Pszeudokd1");
+  auto& code = Find<PseudocodeWindow>("pszeudokod");
+  window.close();
+  EXPECT_FALSE(code.isVisible());
+  window.show();
+  EXPECT_TRUE(code.isVisible());
+  {
+    Tmintaillesztok next(platform.AsPlatform(), help);
+    next.show();
+    EXPECT_TRUE(next.findChild<PseudocodeWindow*>(QStringLiteral("pszeudokod"))->isVisible());
+  }
+  code.close();
+  Tmintaillesztok closed(platform.AsPlatform(), help);
+  closed.show();
+  EXPECT_FALSE(closed.findChild<PseudocodeWindow*>(QStringLiteral("pszeudokod"))->isVisible());
+}
+
+TEST_F(MatchingWindowTest, TippeljAsksTheShiftBeforeAShiftingStepAndKeepsTheScore) {
+  window.show();
+  Type("szoveg", QStringLiteral("AAAB"));
+  Type("minta", QStringLiteral("AB"));
+  QTest::mouseClick(&Find<QCheckBox>("tippelj"), Qt::LeftButton);
+  Click("lepesinit");
+  EXPECT_EQ(Caption("tippek"), QStringLiteral("Helyes tippek: 0 / 0"));
+  EXPECT_FALSE(Find("tippkerdes").isVisible());
+
+  Click("step");  // A under A: no shift, nothing asked
+  EXPECT_FALSE(Find("tippkerdes").isVisible());
+  EXPECT_EQ(window.State().Comparisons, 1);
+
+  Click("step");  // A under B fails: the next step shifts to 1
+  EXPECT_EQ(window.State().Comparisons, 1);
+  EXPECT_TRUE(Find("tipp").isVisible());
+  EXPECT_EQ(Caption("tippkerdes"), QStringLiteral("Mennyi lesz az új eltolás?"));
+  EXPECT_EQ(EnabledButtons(window), "vissza reset");
+  Keys("tipp", QStringLiteral("1"));
+  QTest::keyClick(&Find("tipp"), Qt::Key_Return);
+  EXPECT_EQ(window.State().Comparisons, 2);
+  EXPECT_EQ(window.State().Shift, 1);
+  EXPECT_EQ(Caption("tippvalasz"), QStringLiteral("Helyes!"));
+  EXPECT_EQ(Caption("tippek"), QStringLiteral("Helyes tippek: 1 / 1"));
+  EXPECT_FALSE(Find("tipp").isVisible());
+  EXPECT_EQ(EnabledButtons(window), "step vissza reset");
+
+  Click("step");
+  Click("step");
+  Keys("tipp", QStringLiteral("3"));
+  Click("tippkesz");
+  EXPECT_EQ(window.State().Shift, 2);
+  EXPECT_EQ(Caption("tippvalasz"),
+            QStringLiteral("Nem jó. Eltérés után a Brute-Force mindig eggyel jobbra tolja a mintát: az új eltolás 2."));
+  EXPECT_EQ(Caption("tippek"), QStringLiteral("Helyes tippek: 1 / 2"));
+  EXPECT_EQ(ClippedTexts(window), QStringList());
+
+  while (!window.State().Finished) Click("step");
+  EXPECT_EQ(Caption("tippek"), QStringLiteral("Helyes tippek: 1 / 2"));
+  Click("lepesinit");
+  EXPECT_EQ(Caption("tippek"), QStringLiteral("Helyes tippek: 0 / 0"));
+  EXPECT_EQ(Caption("tippvalasz"), QString());
+}
+
+TEST_F(MatchingWindowTest, TippeljAsksNothingInATimedRunAndVisszaOrClearingItEndsTheQuestion) {
+  window.show();
+  Type("szoveg", QStringLiteral("AAAB"));
+  Type("minta", QStringLiteral("AB"));
+  auto& tippelj = Find<QCheckBox>("tippelj");
+  QTest::mouseClick(&tippelj, Qt::LeftButton);
+  TypeDelay(QStringLiteral("20"));
+  Click("start");
+  EXPECT_FALSE(tippelj.isEnabled());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window.State().Finished; }, 20000));
+  EXPECT_FALSE(Find("tippkerdes").isVisible());
+  EXPECT_EQ(Caption("tippek"), QStringLiteral("Helyes tippek: 0 / 0"));
+
+  Click("lepesinit");
+  Click("step");
+  Click("step");
+  ASSERT_TRUE(Find("tippkerdes").isVisible());
+  Click("vissza");
+  EXPECT_FALSE(Find("tippkerdes").isVisible());
+  EXPECT_EQ(EnabledButtons(window), "step reset");
+  Click("step");
+  Click("step");
+  ASSERT_TRUE(Find("tippkerdes").isVisible());
+  QTest::mouseClick(&tippelj, Qt::LeftButton);
+  EXPECT_FALSE(Find("tippkerdes").isVisible());
+  EXPECT_FALSE(Find("tippek").isVisible());
+  Click("step");
+  EXPECT_EQ(window.State().Shift, 1);
+  EXPECT_EQ(Caption("tippek"), QStringLiteral("Helyes tippek: 0 / 0"));
 }
 
 }  // namespace

@@ -15,11 +15,10 @@
 #include "help_window.h"
 #include "main_window.h"
 #include "matching_window_fixture.h"
+#include "text_fit.h"
 
 namespace zendolo::ui::test_support {
 
-/// Every control whose caption or item is wider than the room the control
-/// gives it, with the two widths.
 QStringList ClippedTexts(const QWidget& window) {
   QStringList clipped;
   auto check = [&](const QWidget& w, const QString& text, int room) {
@@ -38,7 +37,11 @@ QStringList ClippedTexts(const QWidget& window) {
                                        style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing) - 2);
     } else if (const auto* button = qobject_cast<const QPushButton*>(w)) {
       check(*button, button->text(), button->width() - 4);
-    } else if (const auto* label = qobject_cast<const QLabel*>(w)) {
+    } else if (const auto* label = qobject_cast<const QLabel*>(w); label && label->wordWrap()) {
+      if (label->heightForWidth(label->width()) > label->height()) {
+        clipped << QStringLiteral("%1 '%2': taller than %3").arg(label->objectName(), label->text()).arg(label->height());
+      }
+    } else if (label) {
       check(*label, label->text(), label->width());
     } else if (const auto* group = qobject_cast<const QGroupBox*>(w)) {
       check(*group, group->title(), group->width() - 12);
@@ -50,8 +53,6 @@ QStringList ClippedTexts(const QWidget& window) {
   return clipped;
 }
 
-/// Every button, edit, list and combo another control lies over at its
-/// centre, so the user could not reach it there.
 QStringList CoveredControls(QWidget& window) {
   QStringList covered;
   for (QWidget* w : window.findChildren<QWidget*>()) {

@@ -62,6 +62,14 @@ struct GraphForecast {
   friend bool operator==(const GraphForecast&, const GraphForecast&) = default;
 };
 
+/// The edge a student names from u to v is the arc the forecast decides:
+/// either way round in an undirected graph.
+constexpr bool IsForecastArc(const GraphForecast& pick, const TCsucs* u, const TCsucs* v, bool undirected) {
+  if (!pick.ArcFrom || !u || !v) return false;
+  if (pick.ArcFrom == u && pick.ArcTo == v) return true;
+  return undirected && pick.ArcFrom == v && pick.ArcTo == u;
+}
+
 /// The graph window's graph: the graph layer with a backup, the drawing sheet,
 /// the work containers and the state of the running animation.
 struct TGraf : TGrafAlap {
@@ -110,6 +118,14 @@ struct TGraf : TGrafAlap {
   /// back leaves the run paused whatever its timer did. Nothing when
   /// CanStepBack is false.
   void StepBack();
+  /// Chooses the algorithm with that code. Another code than the chosen one
+  /// forgets the run's steps and last lines, which were the other algorithm's.
+  void SelectAlgorithm(uint8_t code) {
+    if (code == AlgorithmCode) return;
+    AlgorithmCode = code;
+    ForgetSteps();
+    lastLines_ = 0;
+  }
   /// Bytes the kept steps take, their vectors' spare capacity included.
   std::size_t HistoryBytes() const;
 

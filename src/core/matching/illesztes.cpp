@@ -38,6 +38,7 @@ const TCella& TIllesztes::Cell(int32_t row, int32_t col) const {
 
 void TIllesztes::ResetGrid() {
   history_.clear();
+  lastLines_ = 0;
   for (auto& row : Cells) {
     for (TCella& cell : row) cell.Init("", 0, FontSize);
   }

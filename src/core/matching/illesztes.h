@@ -133,7 +133,8 @@ class TIllesztes {
   /// The matrix row of the current copy of the pattern.
   int64_t PatternRow() const { return int64_t{Row} + 1; }
 
-  /// Every cell gets an empty letter, colour 0 and FontSize; no step is kept to undo.
+  /// Every cell gets an empty letter, colour 0 and FontSize; no step is kept
+  /// to undo and no pseudocode line is reported.
   void ResetGrid();
   /// Resets the matrix, takes the text and the pattern, writes the text into
   /// row 1, sets Row to 1, both counters to 0 and clears Results. Algorithm,
@@ -155,6 +156,12 @@ class TIllesztes {
   /// Forgets the kept steps, leaving the matrix as it is: once the text or the
   /// pattern is edited after a run, its steps are no longer the input's.
   void ForgetSteps() { history_.clear(); }
+  /// Forgets the kept steps and the last step's lines, leaving the matrix as
+  /// it is: they were another algorithm's once a new one is chosen.
+  void ForgetRun() {
+    history_.clear();
+    lastLines_ = 0;
+  }
   /// Undoes the last kept step, the ending one too: the indices, counters, Row,
   /// Finished and every cell it wrote return to their values before it, and
   /// Results is truncated to the lines it held then. Paused becomes true, as a
@@ -165,7 +172,7 @@ class TIllesztes {
   /// The numbers (from 1) of the pseudocode lines the last step carried out,
   /// ascending: after Start the initialisation lines, after the ending step
   /// the last line, after StepBack those of the step now last. Empty after
-  /// Load and before any Start.
+  /// Load, ResetGrid and ForgetRun, and before any Start.
   std::vector<int32_t> LastLines() const;
   /// The shift the next Step moves the pattern to (its character k then lies
   /// under text character shift + k), when that step places a new copy;

@@ -16,7 +16,9 @@ void AppendLines(std::vector<std::string>& lines, const LineSink& list) {
 
 void SelectAlgorithm(TIllesztes& state, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= kMatchingAlgorithms.size()) return;
+  if (index == state.Algorithm) return;
   state.Algorithm = static_cast<uint8_t>(index);
+  state.ForgetRun();
 }
 
 void InitGrid(TRacs& grid, int32_t width, int32_t height) {

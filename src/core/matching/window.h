@@ -31,7 +31,8 @@ inline constexpr int32_t kGridLineWidth = 1;
 /// text and pattern edits are read-only. The alphabet edit, the delay list, the
 /// result lists and the menu are always enabled. "Vissza" (`vissza`) is only
 /// allowed by its set: it is enabled when a step can be undone as well
-/// (StepBackEnabled).
+/// (StepBackEnabled). "Tippelj!" (`tippelj`) can be ticked while nothing runs
+/// and while the run is stepped by hand; a timed run asks nothing.
 struct ControlSet {
   bool algvalaszt;
   bool start;
@@ -41,6 +42,7 @@ struct ControlSet {
   bool step;
   bool reset;
   bool vissza;
+  bool tippelj;
   bool editsReadOnly;
   friend bool operator==(const ControlSet&, const ControlSet&) = default;
 };
@@ -51,15 +53,17 @@ constexpr bool StepBackEnabled(const ControlSet& set, bool canStepBack) { return
 /// The window as created: everything but "Step" and "Vissza" enabled, the
 /// edits editable. The idle set allows "Vissza" for the ending step of a run
 /// that finished on its own.
-//                                       alg    start  stop   folyt  lepes  step   reset  vissza readOnly
-inline constexpr ControlSet kCreatedControls{true, true, true, true, true, false, true, false, false};
-inline constexpr ControlSet kIdleControls{true, true, false, false, true, false, false, true, false};
-inline constexpr ControlSet kRunningControls{false, false, true, false, false, false, false, false, true};
-inline constexpr ControlSet kStoppedControls{false, false, false, true, false, false, true, true, true};
-inline constexpr ControlSet kSteppingControls{false, false, false, false, false, true, true, true, true};
+//                                       alg    start  stop   folyt  lepes  step   reset  vissza tipp   readOnly
+inline constexpr ControlSet kCreatedControls{true, true, true, true, true, false, true, false, true, false};
+inline constexpr ControlSet kIdleControls{true, true, false, false, true, false, false, true, true, false};
+inline constexpr ControlSet kRunningControls{false, false, true, false, false, false, false, false, false, true};
+inline constexpr ControlSet kStoppedControls{false, false, false, true, false, false, true, true, false, true};
+inline constexpr ControlSet kSteppingControls{false, false, false, false, false, true, true, true, true, true};
 
 /// The algorithm list's selection: an index of kMatchingAlgorithms chooses
-/// that algorithm; any other index (no item selected) changes nothing.
+/// that algorithm; any other index (no item selected) changes nothing. Another
+/// algorithm than the chosen one forgets the run's steps and lines, which were
+/// the other algorithm's.
 void SelectAlgorithm(TIllesztes& state, int index);
 
 /// The grid lines over the whole image: origin (0, 0), far corner (width,

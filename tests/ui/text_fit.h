@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+namespace zendolo::ui::test_support {
+
+/// Every control whose caption or item is wider than the room the control
+/// gives it, with the two widths; a label that wraps its words, taller.
+QStringList ClippedTexts(const QWidget& window);
+
+/// Every button, edit, list and combo another control lies over at its
+/// centre, so the user could not reach it there.
+QStringList CoveredControls(QWidget& window);
+
+}  // namespace zendolo::ui::test_support
