@@ -265,7 +265,7 @@ TEST(MatchingPseudocodeText, EveryAlgorithmHasPseudocodeAndItsLastLineEndsTheRun
     SCOPED_TRACE(int{algorithm});
     const std::string_view text = kMatchingAlgorithms[algorithm].Pseudocode();
     const std::vector<std::string> lines = illesztes::PseudocodeLines(algorithm);
-    EXPECT_EQ(static_cast<int32_t>(lines.size()), illesztes::LineCount(text));
+    EXPECT_EQ(static_cast<int32_t>(lines.size()), PseudocodeLineCount(text));
     EXPECT_GE(lines.size(), 5U);
     EXPECT_FALSE(text.ends_with('\n'));
     MemoryLineSink results;
@@ -274,7 +274,7 @@ TEST(MatchingPseudocodeText, EveryAlgorithmHasPseudocodeAndItsLastLineEndsTheRun
     state.Load("AB", "B");
     state.Start(true, "AB");
     while (!state.Finished) state.Step();
-    EXPECT_EQ(state.LastLines(), LineNumbers{illesztes::LineCount(text)});
+    EXPECT_EQ(state.LastLines(), LineNumbers{PseudocodeLineCount(text)});
   }
 }
 

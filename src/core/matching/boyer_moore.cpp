@@ -24,7 +24,7 @@ constexpr auto kPseudocode = cp1250::Text(
 
 /// The pseudocode's lines by number.
 enum Line : int32_t { kTables = 1, kInit, kLoop, kCompare, kMatch, kShift, kEnd };
-static_assert(illesztes::LineCount(kPseudocode) == kEnd);
+static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
 
 constexpr auto kGoodSuffixDecides = cp1250::Text(u8"A jó szuffix tábla döntött: ");
 constexpr auto kLastOccurrenceDecides = cp1250::Text(u8"Az utolsó előfordulás tábla döntött: ");

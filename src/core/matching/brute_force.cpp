@@ -19,7 +19,7 @@ constexpr auto kPseudocode = cp1250::Text(
 
 /// The pseudocode's lines by number.
 enum Line : int32_t { kInit = 1, kLoop, kCompare, kMatch, kShift, kEnd };
-static_assert(illesztes::LineCount(kPseudocode) == kEnd);
+static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
 
 constexpr auto kReason =
     cp1250::Text(u8"Eltérés után a Brute-Force mindig eggyel jobbra tolja a mintát: az új eltolás ");

@@ -139,25 +139,14 @@ std::string TIllesztes::NextShiftReason() const {
 
 std::vector<std::string> illesztes::PseudocodeLines(uint8_t algorithm) {
   if (algorithm >= kMatchingAlgorithms.size()) return {};
-  const std::string_view text = kMatchingAlgorithms[algorithm].Pseudocode();
-  const std::size_t width = IntToStr(LineCount(text)).size();
-  std::vector<std::string> lines;
-  std::size_t begin = 0;
-  for (int32_t number = 1; number <= LineCount(text); ++number) {
-    const std::size_t end = std::min(text.find('\n', begin), text.size());
-    std::string numberText = IntToStr(number);
-    numberText.insert(0, width - numberText.size(), ' ');
-    lines.push_back(numberText + ". " + std::string(text.substr(begin, end - begin)));
-    begin = end + 1;
-  }
-  return lines;
+  return NumberedPseudocodeLines(kMatchingAlgorithms[algorithm].Pseudocode());
 }
 
 void TIllesztes::EndRun() {
   Finished = true;
   Paused = true;
   lastLines_ = 0;
-  ReportLines({illesztes::LineCount(kMatchingAlgorithms[Algorithm].Pseudocode())});
+  ReportLines({PseudocodeLineCount(kMatchingAlgorithms[Algorithm].Pseudocode())});
   Results.Append(msg::kComparisons.str() + IntToStr(Comparisons));
 }
 

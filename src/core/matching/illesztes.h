@@ -11,6 +11,7 @@
 #include "draw/canvas.h"
 #include "draw/racs.h"
 #include "text/errors.h"
+#include "text/pseudocode.h"
 #include "text/messages.h"
 #include "text/sinks.h"
 
@@ -28,18 +29,8 @@ class HIBA : public Error {
   using Error::Error;
 };
 
-/// Lines of a pseudocode text: its parts between the '\n' separators, so
-/// that the text ends without one; 0 for the empty text.
-constexpr int32_t LineCount(std::string_view pseudocode) {
-  if (pseudocode.empty()) return 0;
-  int32_t lines = 1;
-  for (const char c : pseudocode) lines += c == '\n' ? 1 : 0;
-  return lines;
-}
-
 /// The algorithm's pseudocode as the window and the help page show it, one
-/// Windows-1250 line each: line k as its number right-aligned to the widest
-/// number, ". " and the line with its indentation. Empty for a number beyond
+/// Windows-1250 line each (NumberedPseudocodeLines). Empty for a number beyond
 /// kMatchingAlgorithms.
 std::vector<std::string> PseudocodeLines(uint8_t algorithm);
 

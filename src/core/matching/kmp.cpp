@@ -27,7 +27,7 @@ constexpr auto kPseudocode = cp1250::Text(
 
 /// The pseudocode's lines by number.
 enum Line : int32_t { kTable = 1, kInit, kLoop, kCompare, kMatch, kAtStart, kMoveOn, kFallBack, kEnd };
-static_assert(illesztes::LineCount(kPseudocode) == kEnd);
+static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
 
 constexpr auto kMoveOnReason = cp1250::Text(
     u8"Már a minta első betűje sem egyezik, ezért a minta eggyel jobbra lép, a következő szövegbetűre: "

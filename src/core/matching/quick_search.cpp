@@ -25,7 +25,7 @@ constexpr auto kPseudocode = cp1250::Text(
 
 /// The pseudocode's lines by number.
 enum Line : int32_t { kTable = 1, kInit, kLoop, kCompare, kMatch, kAtTextEnd, kStop, kShift, kEnd };
-static_assert(illesztes::LineCount(kPseudocode) == kEnd);
+static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
 
 constexpr auto kLetterAfter = cp1250::Text(u8"A minta utáni szövegbetű ");
 constexpr auto kTableSays = cp1250::Text(u8", a shift tábla szerint shift[");

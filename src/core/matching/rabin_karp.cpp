@@ -30,7 +30,7 @@ constexpr auto kPseudocode = cp1250::Text(
 enum Line : int32_t {
   kInit = 1, kLoop, kHashTurn, kCompareHashes, kHashesEqual, kHashShift, kCompare, kMatch, kShift, kEnd
 };
-static_assert(illesztes::LineCount(kPseudocode) == kEnd);
+static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
 
 constexpr auto kHashDiffers1 = cp1250::Text(u8"Az ablak hash-értéke (");
 constexpr auto kHashDiffers2 = cp1250::Text(u8") eltér a mintáétól (");
