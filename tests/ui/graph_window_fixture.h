@@ -18,6 +18,7 @@
 #include "graph_window.h"
 #include "help_window.h"
 #include "scripted_platform.h"
+#include "window_test.h"
 #include "temp_folder.h"
 
 namespace zendolo::ui::test_support {
@@ -25,21 +26,8 @@ namespace zendolo::ui::test_support {
 /// The graph window built offscreen, driven as a user drives it: buttons
 /// clicked by name, the mouse pressed on the drawing at pixel positions,
 /// dialogs answered from a script.
-class GraphWindowTest : public ::testing::Test {
+class GraphWindowTest : public WindowTest<TForm1> {
  protected:
-  GraphWindowTest() : window(platform.AsPlatform(), help) {}
-  /// The windows remember their pseudocode window; the next test starts afresh.
-  ~GraphWindowTest() override { QSettings(QStringLiteral("Zendolo"), QStringLiteral("Zendolo")).clear(); }
-
-  template <class W = QWidget>
-  W& Find(const char* name) {
-    W* widget = window.findChild<W*>(QString::fromLatin1(name));
-    if (!widget) throw std::runtime_error(std::string("no control ") + name);
-    return *widget;
-  }
-
-  void Click(const char* button) { QTest::mouseClick(&Find<QPushButton>(button), Qt::LeftButton); }
-  void Choose(const char* menuItem) { Find<QAction>(menuItem).trigger(); }
   QWidget& Image() { return Find("Image1"); }
 
   /// Selects an item of an enabled radio group by clicking it.
@@ -82,29 +70,11 @@ class GraphWindowTest : public ::testing::Test {
     Release(Qt::LeftButton, kA);
   }
 
-  QStringList Lines(const char* list) {
-    QAbstractItemModel* model = Find<QListView>(list).model();
-    QStringList lines;
-    for (int row = 0; row < model->rowCount(); ++row) lines << model->index(row, 0).data().toString();
-    return lines;
-  }
-  QString Text(const char* edit) { return Find<QLineEdit>(edit).text(); }
-  QString Caption(const char* label) { return Find<QLabel>(label).text(); }
-  void TypeDelay(const QString& text) { Find<QComboBox>("kesleltetes").setEditText(text); }
-  void ChooseAlgorithm(int item) {
-    auto& combo = Find<QComboBox>("algvalaszt");
-    combo.setCurrentIndex(item);
-    emit combo.activated(item);
-  }
   QColor Pixel(QPoint p) const { return window.Picture().pixelColor(p); }
 
   static constexpr QPoint kA{100, 100};
   static constexpr QPoint kB{300, 100};
   static constexpr QPoint kC{100, 250};
-
-  ScriptedPlatform platform;
-  TForm2 help;
-  TForm1 window;
 };
 
 using zendolo::test_support::TempFolder;
