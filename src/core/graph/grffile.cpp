@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "files/safe_file.h"
 #include "graph/arc_index.h"
@@ -62,21 +65,41 @@ ThreeFields SplitThree(std::string_view line) {
           TSeged::CopyRange(line, p2 + 1, p3 - 1), p3};
 }
 
-/// Queues every (target, weight) pair after position pos as "label TAB target TAB weight".
-void QueueArcs(std::string_view line, const std::string& label, int32_t pos, LineSink& pending) {
+/// An arc of a vertex's line waiting until every vertex is known: views of
+/// the vertex's own label and of the file's bytes, which outlive the load.
+struct QueuedArc {
+  std::string_view source;
+  std::string_view target;
+  std::string_view weight;
+};
+
+/// Characters from..to of s, 1-based and inclusive, as TSeged::CopyRange cuts them.
+std::string_view Range(std::string_view s, int32_t from, int32_t to) {
+  if (from < 1 || from > to || static_cast<std::size_t>(from) > s.size()) return {};
+  return s.substr(static_cast<std::size_t>(from) - 1, static_cast<std::size_t>(to - from) + 1);
+}
+
+/// Queues every (target, weight) pair after position pos.
+void QueueArcs(std::string_view line, std::string_view label, int32_t pos, std::vector<QueuedArc>& queued) {
   const auto lineEnd = static_cast<int32_t>(line.size()) + 1;
   int32_t q = TGrafAlap::NextTab(line, pos + 1);
   while (q > 0 && q <= lineEnd) {
-    const std::string target = TSeged::CopyRange(line, pos + 1, q - 1);
+    const std::string_view target = Range(line, pos + 1, q - 1);
     pos = q;
     q = TGrafAlap::NextTab(line, pos + 1);
-    const std::string weight = TSeged::CopyRange(line, pos + 1, q - 1);
+    queued.push_back({label, target, Range(line, pos + 1, q - 1)});
+    pos = q;
+    q = TGrafAlap::NextTab(line, pos + 1);
+  }
+}
+
+/// The arcs still waiting, as the scratch list shows them: "label TAB target TAB weight".
+void ShowPending(const std::vector<QueuedArc>& queued, LineSink& pending) {
+  for (const QueuedArc& arc : queued) {
     std::string entry;
-    entry.reserve(label.size() + target.size() + weight.size() + 2);
-    entry.append(label).append(1, kTab).append(target).append(1, kTab).append(weight);
+    entry.reserve(arc.source.size() + arc.target.size() + arc.weight.size() + 2);
+    entry.append(arc.source).append(1, kTab).append(arc.target).append(1, kTab).append(arc.weight);
     pending.Append(std::move(entry));
-    pos = q;
-    q = TGrafAlap::NextTab(line, pos + 1);
   }
 }
 
@@ -85,24 +108,21 @@ void QueueArcs(std::string_view line, const std::string& label, int32_t pos, Lin
 /// Keyed by views of the vertices' own labels.
 using LabelIndex = FlatMap<std::string_view, TCsucs*, TextHash>;
 
-TCsucs* Lookup(const LabelIndex& index, const std::string& label) { return index.Find(label); }
-
 struct PendingArc {
   TCsucs* source;
   TCsucs* target;
   int32_t weight;
 };
 
-PendingArc ReadPendingArc(const LabelIndex& index, std::string_view entry) {
-  const ThreeFields f = SplitThree(entry);
-  const int32_t weight = StrToInt(f.third);
-  return {Lookup(index, f.first), Lookup(index, f.second), weight};
+PendingArc ReadPendingArc(const LabelIndex& index, const QueuedArc& queued) {
+  const int32_t weight = StrToInt(queued.weight);
+  return {index.Find(queued.source), index.Find(queued.target), weight};
 }
 
 /// A directed graph: each listed arc in turn, a repeated one skipped.
-void AddDirectedArcs(TArcIndex& arcs, const LabelIndex& index, const LineSink& pending) {
-  for (int i = 0; i < pending.Count(); ++i) {
-    const PendingArc arc = ReadPendingArc(index, pending.Line(i));
+void AddDirectedArcs(TArcIndex& arcs, const LabelIndex& index, const std::vector<QueuedArc>& queued) {
+  for (const QueuedArc& listed : queued) {
+    const PendingArc arc = ReadPendingArc(index, listed);
     if (!arcs.Find(arc.source, arc.target)) arcs.AddDirected(arc.source, arc.target, arc.weight);
   }
 }
@@ -122,10 +142,10 @@ void CompleteEdges(TGrafAlap& graph, TArcIndex& arcs) {
 /// The first listing's weight wins, and a load that stops still leaves whole
 /// edges.
 void AddUndirectedArcs(TGrafAlap& graph, TArcIndex& arcs, const LabelIndex& index,
-                       const LineSink& pending) {
+                       const std::vector<QueuedArc>& queued) {
   try {
-    for (int i = 0; i < pending.Count(); ++i) {
-      const PendingArc arc = ReadPendingArc(index, pending.Line(i));
+    for (const QueuedArc& listed : queued) {
+      const PendingArc arc = ReadPendingArc(index, listed);
       if (arcs.Find(arc.source, arc.target)) continue;
       // Ends from the label index are vertices of the graph: only a missing or
       // a repeated end can fail, and the model's own check raises its message.
@@ -166,25 +186,31 @@ void TGrafAlap::LoadFromFile(const std::filesystem::path& fileName, bool unweigh
   if (bytes.size() > kMaxPositions) ThrowFileError(msg::kFileCannotRead, fileName);
   LineReader lines(bytes);
   if (!lines.Eof()) Init(StrToInt(lines.ReadLine()) == 1, unweighted);
-  LabelIndex index;
-  TCsucs* last = nullptr;
-  while (!lines.Eof()) {
-    const std::string_view line = lines.ReadLine();
-    const ThreeFields f = SplitThree(line);
-    const int32_t x = StrToInt(f.second);
-    const int32_t y = StrToInt(f.third);
-    if (index.Find(f.first)) throw HIBA(msg::kDuplicateLabel);
-    last = AppendVertex(f.first, x, y, last);
-    index[last->Label] = last;
-    QueueArcs(line, f.first, f.end, pending);
+  std::vector<QueuedArc> queued;
+  // A load that stops shows the arcs it had queued in the scratch list.
+  try {
+    LabelIndex index;
+    TCsucs* last = nullptr;
+    while (!lines.Eof()) {
+      const std::string_view line = lines.ReadLine();
+      const ThreeFields f = SplitThree(line);
+      const int32_t x = StrToInt(f.second);
+      const int32_t y = StrToInt(f.third);
+      if (index.Find(f.first)) throw HIBA(msg::kDuplicateLabel);
+      last = AppendVertex(f.first, x, y, last);
+      index[last->Label] = last;
+      QueueArcs(line, last->Label, f.end, queued);
+    }
+    TArcIndex arcs(*this, index.Size(), queued.size() * (Undirected ? 2 : 1));
+    if (Undirected) {
+      AddUndirectedArcs(*this, arcs, index, queued);
+    } else {
+      AddDirectedArcs(arcs, index, queued);
+    }
+  } catch (...) {
+    ShowPending(queued, pending);
+    throw;
   }
-  TArcIndex arcs(*this, index.Size(), static_cast<std::size_t>(pending.Count()) * (Undirected ? 2 : 1));
-  if (Undirected) {
-    AddUndirectedArcs(*this, arcs, index, pending);
-  } else {
-    AddDirectedArcs(arcs, index, pending);
-  }
-  pending.Clear();
 }
 
 int32_t TGrafAlap::NextTab(std::string_view s, int32_t from) {
