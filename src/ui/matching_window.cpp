@@ -316,9 +316,8 @@ void Tmintaillesztok::AskShift() {
 
 void Tmintaillesztok::tippkeszClick() {
   guard_.Run([this] {
-    bool typed = false;
-    const int guess = tipp.text().toInt(&typed);
-    if (!tip_.Asking() || !typed) return;
+    if (!tip_.Asking() || tipp.text().isEmpty()) return;
+    const int32_t guess = StrToInt(FromQString(tipp.text()));
     tip_.Answer(state_.NextShift() == guess, ToQString(state_.NextShiftReason()));
     RefreshStepButtons();
     step.setFocus();

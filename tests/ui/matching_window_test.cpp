@@ -580,6 +580,11 @@ TEST_F(MatchingWindowTest, TippeljAsksTheShiftBeforeAShiftingStepAndKeepsTheScor
 
   Click("step");
   Click("step");
+  Keys("tipp", QStringLiteral("x"));
+  Click("tippkesz");  // only a shift can be typed; with none there is nothing to answer yet
+  EXPECT_TRUE(Find("tipp").isVisible());
+  EXPECT_EQ(window.State().Shift, 1);
+  EXPECT_TRUE(platform.errors.isEmpty());
   Keys("tipp", QStringLiteral("3"));
   Click("tippkesz");
   EXPECT_EQ(window.State().Shift, 2);
