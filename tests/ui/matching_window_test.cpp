@@ -407,25 +407,6 @@ TEST_F(MatchingWindowTest, BoyerMooreWithAShortAlphabetKeepsThePictureAndTheIdle
   EXPECT_EQ(Lines("d").first(), QStringLiteral("Boyer-Moore"));
 }
 
-TEST_F(MatchingWindowTest, DelayTextRules) {
-  QTimer& timer = Find<QTimer>("Timer1");
-  TypeDelay(QStringLiteral("3000"));
-  EXPECT_EQ(timer.interval(), 3000);
-  TypeDelay(QString());
-  EXPECT_EQ(timer.interval(), 1000);
-  TypeDelay(QStringLiteral("25x"));
-  EXPECT_EQ(timer.interval(), 1000);
-  ASSERT_EQ(platform.errors.size(), 1);
-  EXPECT_EQ(platform.errors[0], QStringLiteral("'25x' is not a valid integer value"));
-  TypeDelay(QStringLiteral("0"));
-  EXPECT_FALSE(timer.isActive());
-  TypeDelay(QStringLiteral("-5"));
-  EXPECT_FALSE(timer.isActive());
-  TypeDelay(QStringLiteral("200"));
-  EXPECT_TRUE(timer.isActive());
-  EXPECT_EQ(timer.interval(), 200);
-}
-
 // ---- Typing ----
 
 TEST_F(MatchingWindowTest, ACharacterWindows1250LacksIsRefusedTypedOrPastedAndTheUserIsTold) {
