@@ -392,6 +392,23 @@ TEST_F(GraphWindowTest, AFailedOpenKeepsTheDrawingItsListsAndItsControls) {
   EXPECT_TRUE(Find("step").isEnabled());
 }
 
+TEST_F(GraphWindowTest, AFileOfOneHugeFieldIsQuotedShortAndAnEmptyFileOpensEmpty) {
+  TempFolder folder;
+  std::string field = std::string("\x01\t") + "\x89PNG" + std::string(1 << 20, 'x');
+  WriteBytes(folder / "picture.grf", field + "\r\n");
+  WriteBytes(folder / "empty.grf", "");
+  DrawThreeVertices();
+  platform.Answer(folder / "picture.grf");
+  Choose("Megnyit1");
+  ASSERT_EQ(platform.errors.size(), 1);
+  EXPECT_EQ(platform.errors[0], QString::fromUtf8("'\u2401\u2409\u2030PNG") + QString(34, u'x') +
+                                    QString::fromUtf8("…' is not a valid integer value"));
+  platform.Answer(folder / "empty.grf");
+  Choose("Megnyit1");
+  EXPECT_EQ(platform.errors.size(), 1);
+  EXPECT_EQ(window.Graph().VertexCount(), 0);
+}
+
 TEST_F(GraphWindowTest, ResultsFileHoldsDThreeEmptyLinesAndPiByteForByte) {
   TempFolder folder;
   platform.Answer(folder / "empty.txt");
