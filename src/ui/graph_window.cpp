@@ -123,7 +123,8 @@ void TForm1::BuildLayout() {
   Place(pi, "pi", {712, 272, 193, 249});
   Place(Label6, "Label6", {912, 0, 0, 0});
   Place(verem, "verem", {912, 16, 49, 249});
-  Place(Label7, "Label7", {912, 240, 0, 0});
+  // Below its list: there is no room above it for a caption.
+  Place(Label7, "Label7", {912, 526, 0, 0});
   Place(verem2, "verem2", {911, 272, 49, 249});
   Place(Label4, "Label4", {600, 528, 0, 0});
   Place(sor, "sor", {600, 544, 361, 28});

@@ -17,6 +17,7 @@
 #include "guard.h"
 #include "image_view.h"
 #include "line_list_model.h"
+#include "list_follower.h"
 #include "platform.h"
 #include "pseudocode_window.h"
 #include "qt_canvas.h"
@@ -128,6 +129,8 @@ class TForm1 final : public QMainWindow, public GraphControls {
   LineListModel piModel_;
   QListView d;
   QListView pi;
+  ListFollower dFollower_{d, dModel_};
+  ListFollower piFollower_{pi, piModel_};
   QLabel Label6;
   LineListModel veremModel_;
   LineListModel verem2Model_;

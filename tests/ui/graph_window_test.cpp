@@ -497,13 +497,6 @@ TEST_F(GraphWindowTest, HelpOpensTheGraphPageBesideTheProgram) {
 
 // ---- Pseudocode and "Tippelj!" ----
 
-int ItemOf(uint8_t code) {
-  for (std::size_t k = 0; k < kAlgorithmItems.size(); ++k) {
-    if (kAlgorithmItems[k].code == code) return static_cast<int>(k);
-  }
-  return -1;
-}
-
 std::vector<std::string> ShownLines(const PseudocodeWindow& code) {
   const auto& list = *code.findChild<QListWidget*>();
   std::vector<std::string> lines;
