@@ -205,6 +205,10 @@ struct TGraf : TGrafAlap {
   // Bellman-Ford and Floyd.
   void BellmanFordInit();
   void BellmanFordPass();
+  /// One more walk of the arcs in pass order: the first arc that would still
+  /// lower a distance shows a negative cycle reachable from the start, is
+  /// drawn red and "Negatív kör!" goes to d.
+  void BellmanFordCheck();
   void FloydInit();
   void FloydStep(int32_t k, int32_t i, int32_t j);
   /// The j-th entry of the i-th vertex's Row, both from 1; null when out of range.

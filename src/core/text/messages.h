@@ -31,6 +31,7 @@ inline constexpr auto kDHeading = cp1250::Text(u8"d tömb tartalma iterációnk�
 inline constexpr auto kPiHeading = cp1250::Text(u8"Pi tömb tartalma iterációnként");
 inline constexpr auto kDMatrixHeading = cp1250::Text(u8"D Mátrix tartalma");
 inline constexpr auto kPiMatrixHeading = cp1250::Text(u8"Pi Mátrix tartalma");
+inline constexpr auto kNegativeCycle = cp1250::Text(u8"Negatív kör!");
 
 // The graph window's algorithm list, in list order.
 inline constexpr auto kItemBfs = cp1250::Text(u8"Szélességi bejárás");
