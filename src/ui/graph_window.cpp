@@ -7,8 +7,9 @@
 #include "algorithms/algorithm_items.h"
 #include "algorithms/results_file.h"
 #include "encoding.h"
+#include "export/pictures.h"
+#include "export_picture.h"
 #include "help_window.h"
-#include "image_file.h"
 #include "qt_colour.h"
 #include "text/convert.h"
 #include "files/safe_file.h"
@@ -20,7 +21,6 @@ namespace zendolo::ui {
 namespace {
 
 const FileDialogSpec kGraphFileDialog{QStringLiteral("gráf (*.grf)|*.grf"), QStringLiteral("grf")};
-const FileDialogSpec kPictureDialog{QStringLiteral("Bitmaps (*.bmp)|*.bmp"), QStringLiteral("bmp")};
 const FileDialogSpec kResultsDialog{QStringLiteral("Text File|*.txt"), QStringLiteral("txt")};
 
 constexpr TColor kMaroon = 0x000080;
@@ -165,11 +165,7 @@ void TForm1::BuildLayout() {
   algvalaszt.setEditable(true);
   algvalaszt.setInsertPolicy(QComboBox::NoInsert);
   for (const AlgorithmItem& item : kAlgorithmItems) algvalaszt.addItem(ToQString(item.text));
-  kesleltetes.setEditable(true);
-  kesleltetes.setInsertPolicy(QComboBox::NoInsert);
-  for (const std::string_view delay : kDelayItems) kesleltetes.addItem(ToQString(delay));
-  kesleltetes.setCurrentIndex(-1);
-  kesleltetes.setEditText(QString::number(kDefaultDelay));
+  ShowDelays(kesleltetes);
   for (QWidget* edit : std::initializer_list<QWidget*>{&kovelsuly, &kovel, &sor, &algvalaszt, &kesleltetes}) {
     typingKeys_.Watch(*edit);
   }
@@ -245,6 +241,7 @@ void TForm1::Connect() {
   connect(&kesleltetes, &QComboBox::editTextChanged, this,
           [this](const QString& text) { kesleltetesChange(text); });
   connect(&algvalaszt, &QComboBox::activated, this, [this](int index) { algvalasztChange(index); });
+  keys_.LeaveAfterChoosing(algvalaszt);
   RadioGroup1.OnChanged([this](int index) { guard_.Run([this, index] { graph_.EditModeChanged(index); }); });
   RadioGroup2.OnChanged([this](int index) { guard_.Run([this, index] { graph_.EdgeTypeChanged(index); }); });
   Image1.OnMouseDown([this](MouseButton b, int x, int y) { guard_.Run([=, this] { ImageMouseDown(b, x, y); }); });
@@ -492,8 +489,8 @@ void TForm1::Grfmentse1Click() {
 
 void TForm1::Grfmentsekpknt1Click() {
   guard_.Run([this] {
-    if (const auto file = platform_.dialogs.SaveFileName(this, kPictureDialog)) {
-      SaveBmpSafely(canvas_.Image(), *file);
+    if (const auto file = platform_.dialogs.SaveFileName(this, PictureDialog())) {
+      SavePicture(canvas_.Image(), [this](Canvas& c) { DrawGraphPicture(graph_, c); }, *file);
     }
   });
 }
