@@ -7,8 +7,9 @@
 #include "algorithms/algorithm_items.h"
 #include "algorithms/results_file.h"
 #include "encoding.h"
+#include "export/pictures.h"
+#include "export_picture.h"
 #include "help_window.h"
-#include "image_file.h"
 #include "qt_colour.h"
 #include "text/article.h"
 #include "text/convert.h"
@@ -21,8 +22,6 @@ namespace zendolo::ui {
 namespace {
 
 const FileDialogSpec kGraphFileDialog{QStringLiteral("gráf (*.grf)|*.grf"), QStringLiteral("grf")};
-const FileDialogSpec kPictureDialog{QStringLiteral("Bitmaps (*.bmp)|*.bmp"), QStringLiteral("bmp")};
-
 /// A label with its article, as a sentence begins: "A 2", "Az 1".
 QString LabelOpeningASentence(std::string_view label) {
   QString article = ToQString(ArticleFor(label));
@@ -173,11 +172,7 @@ void TForm1::BuildLayout() {
   algvalaszt.setEditable(true);
   algvalaszt.setInsertPolicy(QComboBox::NoInsert);
   for (const AlgorithmItem& item : kAlgorithmItems) algvalaszt.addItem(ToQString(item.text));
-  kesleltetes.setEditable(true);
-  kesleltetes.setInsertPolicy(QComboBox::NoInsert);
-  for (const std::string_view delay : kDelayItems) kesleltetes.addItem(ToQString(delay));
-  kesleltetes.setCurrentIndex(-1);
-  kesleltetes.setEditText(QString::number(kDefaultDelay));
+  ShowDelays(kesleltetes);
   for (QWidget* edit : std::initializer_list<QWidget*>{&kovelsuly, &kovel, &sor, &algvalaszt, &kesleltetes}) {
     typingKeys_.Watch(*edit);
   }
@@ -220,6 +215,18 @@ void TForm1::BuildMenu() {
             [this] { Eredmnyekfjlba1Click(); });
   AddAction(*file, "Pszeudokd1", QStringLiteral("&Pszeudokód"), [this] { Pszeudokd1Click(); });
   AddAction(*file, "Sg1", QStringLiteral("&Súgó"), [this] { Sg1Click(); }).setShortcut(Qt::Key_F1);
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Szerkesztés"));
+  edit->setObjectName(QStringLiteral("Szerkeszts1"));
+  undo_ = &AddAction(*edit, "Visszavons1", QStringLiteral("&Visszavonás"),
+                     [this] { guard_.Run([this] { graph_.UndoEdit(); }); });
+  undo_->setShortcut(QKeySequence::Undo);
+  redo_ = &AddAction(*edit, "Mgis1", QStringLiteral("&Mégis"), [this] { guard_.Run([this] { graph_.RedoEdit(); }); });
+  // The desktop's own redo key too; a key listed twice would be ambiguous and do nothing.
+  QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::Key_Y)};
+  for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo)) {
+    if (!redoKeys.contains(key)) redoKeys << key;
+  }
+  redo_->setShortcuts(redoKeys);
 }
 
 void TForm1::Connect() {
@@ -241,6 +248,7 @@ void TForm1::Connect() {
   connect(&kesleltetes, &QComboBox::editTextChanged, this,
           [this](const QString& text) { kesleltetesChange(text); });
   connect(&algvalaszt, &QComboBox::activated, this, [this](int index) { algvalasztChange(index); });
+  keys_.LeaveAfterChoosing(algvalaszt);
   RadioGroup1.OnChanged([this](int index) { guard_.Run([this, index] { graph_.EditModeChanged(index); }); });
   RadioGroup2.OnChanged([this](int index) { guard_.Run([this, index] { graph_.EdgeTypeChanged(index); }); });
   Image1.OnMouseDown([this](MouseButton b, int x, int y) { guard_.Run([=, this] { ImageMouseDown(b, x, y); }); });
@@ -278,6 +286,8 @@ void TForm1::Apply(const GraphControlSet& set) {
 void TForm1::RefreshStepButtons() {
   step.setEnabled(controls_.step && !tip_.Asking());
   vissza.setEnabled(StepBackEnabled(controls_, graph_.CanStepBack()));
+  undo_->setEnabled(controls_.RadioGroup1 && graph_.CanUndoEdit());
+  redo_->setEnabled(controls_.RadioGroup1 && graph_.CanRedoEdit());
 }
 
 void TForm1::RefreshTippelj() {
@@ -485,8 +495,8 @@ void TForm1::Grfmentse1Click() {
 
 void TForm1::Grfmentsekpknt1Click() {
   guard_.Run([this] {
-    if (const auto file = platform_.dialogs.SaveFileName(this, kPictureDialog)) {
-      SaveBmpSafely(canvas_.Image(), *file);
+    if (const auto file = platform_.dialogs.SaveFileName(this, PictureDialog())) {
+      SavePicture(canvas_.Image(), [this](Canvas& c) { DrawGraphPicture(graph_, c); }, *file);
     }
   });
 }

@@ -157,6 +157,9 @@ class TForm1 final : public QMainWindow, public GraphControls {
   const TCsucs* chosenFrom_ = nullptr;
   const TCsucs* chosenTo_ = nullptr;
   PseudocodeWindow pszeudokod_;
+  /// "Szerkesztés → Visszavonás" and "Mégis".
+  QAction* undo_ = nullptr;
+  QAction* redo_ = nullptr;
   QTimer Timer1;
   TypingKeys typingKeys_;
   AnimationKeys keys_;
