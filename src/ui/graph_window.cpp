@@ -20,7 +20,6 @@ namespace zendolo::ui {
 
 namespace {
 
-const FileDialogSpec kGraphFileDialog{QStringLiteral("gráf (*.grf)|*.grf"), QStringLiteral("grf")};
 const FileDialogSpec kResultsDialog{QStringLiteral("Text File|*.txt"), QStringLiteral("txt")};
 
 constexpr TColor kMaroon = 0x000080;
@@ -457,6 +456,7 @@ void TForm1::Irnytott1Click() {
   guard_.Run([this] {
     tip_.Cancel();
     graph_.NewEmptyGraph(false);
+    graphFolder_.clear();
   });
 }
 
@@ -464,16 +464,22 @@ void TForm1::Irnytatlan1Click() {
   guard_.Run([this] {
     tip_.Cancel();
     graph_.NewEmptyGraph(true);
+    graphFolder_.clear();
   });
+}
+
+FileDialogSpec TForm1::GraphFileDialog() const {
+  return {QStringLiteral("gráf (*.grf)|*.grf"), QStringLiteral("grf"), graphFolder_};
 }
 
 void TForm1::Megnyit1Click() {
   guard_.Run([this] {
     const bool unweighted = RadioGroup2.Index() != 0;
-    const auto file = platform_.dialogs.OpenFileName(this, kGraphFileDialog);
+    const auto file = platform_.dialogs.OpenFileName(this, GraphFileDialog());
     if (file) {
       tip_.Cancel();
       graph_.OpenGraph(*file, unweighted);
+      graphFolder_ = file->parent_path();
     } else {
       graph_.Redraw();
     }
@@ -482,7 +488,10 @@ void TForm1::Megnyit1Click() {
 
 void TForm1::Grfmentse1Click() {
   guard_.Run([this] {
-    if (const auto file = platform_.dialogs.SaveFileName(this, kGraphFileDialog)) graph_.SaveToFile(*file);
+    if (const auto file = platform_.dialogs.SaveFileName(this, GraphFileDialog())) {
+      graph_.SaveToFile(*file);
+      graphFolder_ = file->parent_path();
+    }
   });
 }
 
