@@ -9,6 +9,7 @@ namespace zendolo::ui {
 ImageView::ImageView(const SheetCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
   setFixedSize(canvas.ShownSize());
   setMouseTracking(true);
+  setFocusPolicy(Qt::ClickFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

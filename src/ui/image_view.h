@@ -14,6 +14,7 @@ namespace zendolo::ui {
 /// core: presses and releases with their button, and every move, in the
 /// pixels of the picture at its own size. While a button is held the view
 /// keeps receiving the mouse, so a position may lie outside it.
+/// A click takes the focus from an edit, so the keys go to the window's run.
 class ImageView final : public QWidget {
   Q_OBJECT
 

@@ -6,7 +6,9 @@
 #include <QPalette>
 
 #include "designed_layout.h"
+#include "encoding.h"
 #include "qt_colour.h"
+#include "text/convert.h"
 #include "text/seged.h"
 
 namespace zendolo::ui {
@@ -72,6 +74,15 @@ void ScaleStack(QListView& view, LineListModel& model, double scale) {
 }
 
 QSettings ProgramSettings() { return QSettings(QStringLiteral("Zendolo"), QStringLiteral("Zendolo")); }
+
+void ShowDelays(QComboBox& combo) {
+  combo.setEditable(true);
+  combo.setInsertPolicy(QComboBox::NoInsert);
+  combo.setCompleter(nullptr);
+  for (const std::string_view delay : kDelayItems) combo.addItem(ToQString(delay));
+  combo.setCurrentIndex(-1);
+  combo.setEditText(QString::number(kDefaultDelay));
+}
 
 QAction& AddAction(QMenu& menu, const char* objectName, const QString& text,
                    std::function<void()> handler) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QFont>
 #include <QLineEdit>
 #include <QListView>
@@ -35,6 +36,10 @@ void ScaleStack(QListView& view, LineListModel& model, double scale);
 
 /// Where the windows keep what they remember between runs of the program.
 QSettings ProgramSettings();
+
+/// The delay combo box: its items, the default delay in its edit, and no
+/// completion, so a typed delay stays as typed ("1" is not completed to "100").
+void ShowDelays(QComboBox& combo);
 
 /// A named menu item that runs handler when chosen.
 QAction& AddAction(QMenu& menu, const char* objectName, const QString& text,
