@@ -17,6 +17,7 @@
 #include "guard.h"
 #include "image_view.h"
 #include "line_list_model.h"
+#include "line_list_view.h"
 #include "platform.h"
 #include "pseudocode_window.h"
 #include "qt_canvas.h"
@@ -126,8 +127,8 @@ class TForm1 final : public QMainWindow, public GraphControls {
   QLabel Label3;
   LineListModel dModel_;
   LineListModel piModel_;
-  QListView d;
-  QListView pi;
+  LineListView d;
+  LineListView pi;
   QLabel Label6;
   LineListModel veremModel_;
   LineListModel verem2Model_;

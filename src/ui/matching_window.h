@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTimer>
@@ -18,6 +17,7 @@
 #include "guard.h"
 #include "image_view.h"
 #include "line_list_model.h"
+#include "line_list_view.h"
 #include "matching/illesztes.h"
 #include "matching/window.h"
 #include "platform.h"
@@ -113,8 +113,8 @@ class Tmintaillesztok final : public QMainWindow {
   QPushButton reset;
   LineListModel dModel_;
   LineListModel piModel_;
-  QListView d;
-  QListView pi;
+  LineListView d;
+  LineListView pi;
   QCheckBox tippelj;
   QLineEdit tipp;
   QPushButton tippkesz;
