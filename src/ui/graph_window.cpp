@@ -123,7 +123,8 @@ void TForm1::BuildLayout() {
   Place(pi, "pi", {712, 272, 193, 249});
   Place(Label6, "Label6", {912, 0, 0, 0});
   Place(verem, "verem", {912, 16, 49, 249});
-  Place(Label7, "Label7", {912, 240, 0, 0});
+  // Below its list: there is no room above it for a caption.
+  Place(Label7, "Label7", {912, 526, 0, 0});
   Place(verem2, "verem2", {911, 272, 49, 249});
   Place(Label4, "Label4", {600, 528, 0, 0});
   Place(sor, "sor", {600, 544, 361, 28});
@@ -211,6 +212,18 @@ void TForm1::BuildMenu() {
             [this] { Eredmnyekfjlba1Click(); });
   AddAction(*file, "Pszeudokd1", QStringLiteral("&Pszeudokód"), [this] { Pszeudokd1Click(); });
   AddAction(*file, "Sg1", QStringLiteral("&Súgó"), [this] { Sg1Click(); }).setShortcut(Qt::Key_F1);
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Szerkesztés"));
+  edit->setObjectName(QStringLiteral("Szerkeszts1"));
+  undo_ = &AddAction(*edit, "Visszavons1", QStringLiteral("&Visszavonás"),
+                     [this] { guard_.Run([this] { graph_.UndoEdit(); }); });
+  undo_->setShortcut(QKeySequence::Undo);
+  redo_ = &AddAction(*edit, "Mgis1", QStringLiteral("&Mégis"), [this] { guard_.Run([this] { graph_.RedoEdit(); }); });
+  // The desktop's own redo key too; a key listed twice would be ambiguous and do nothing.
+  QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::Key_Y)};
+  for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo)) {
+    if (!redoKeys.contains(key)) redoKeys << key;
+  }
+  redo_->setShortcuts(redoKeys);
 }
 
 void TForm1::Connect() {
@@ -269,6 +282,8 @@ void TForm1::Apply(const GraphControlSet& set) {
 void TForm1::RefreshStepButtons() {
   step.setEnabled(controls_.step && !tip_.Asking());
   vissza.setEnabled(StepBackEnabled(controls_, graph_.CanStepBack()));
+  undo_->setEnabled(controls_.RadioGroup1 && graph_.CanUndoEdit());
+  redo_->setEnabled(controls_.RadioGroup1 && graph_.CanRedoEdit());
 }
 
 void TForm1::RefreshTippelj() {

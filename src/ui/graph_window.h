@@ -18,6 +18,7 @@
 #include "image_view.h"
 #include "line_list_model.h"
 #include "line_list_view.h"
+#include "list_follower.h"
 #include "platform.h"
 #include "pseudocode_window.h"
 #include "qt_canvas.h"
@@ -129,6 +130,8 @@ class TForm1 final : public QMainWindow, public GraphControls {
   LineListModel piModel_;
   LineListView d;
   LineListView pi;
+  ListFollower dFollower_{d, dModel_};
+  ListFollower piFollower_{pi, piModel_};
   QLabel Label6;
   LineListModel veremModel_;
   LineListModel verem2Model_;
@@ -155,6 +158,9 @@ class TForm1 final : public QMainWindow, public GraphControls {
   const TCsucs* chosenFrom_ = nullptr;
   const TCsucs* chosenTo_ = nullptr;
   PseudocodeWindow pszeudokod_;
+  /// "Szerkesztés → Visszavonás" and "Mégis".
+  QAction* undo_ = nullptr;
+  QAction* redo_ = nullptr;
   QTimer Timer1;
   TypingKeys typingKeys_;
   AnimationKeys keys_;

@@ -116,7 +116,7 @@ void Tmintaillesztok::BuildLayout() {
   Place(folytat, "folytat", {680, 144, 73, 25});
   Place(step, "step", {832, 144, 89, 25});
   Place(vissza, "vissza", {760, 144, 65, 25});
-  Place(reset, "reset", {792, 200, 75, 25});
+  Place(reset, "reset", {846, 172, 75, 25});
   Place(d, "d", {632, 200, 289, 249});
   Place(pi, "pi", {632, 456, 289, 249});
   Place(tippelj, "tippelj", {524, 20, 88, 20});
@@ -125,8 +125,6 @@ void Tmintaillesztok::BuildLayout() {
   Place(tippkesz, "tippkesz", {288, 712, 81, 25});
   Place(tip_.score, "tippek", {632, 716, 0, 0});
   Place(tip_.answer, "tippvalasz", {16, 742, 905, 34});
-  // "Reset" stands over the top of the results list; it must stay in reach.
-  reset.raise();
   Timer1.setObjectName(QStringLiteral("Timer1"));
   statusBar()->setObjectName(QStringLiteral("StatusBar1"));
   resize(936, 830);

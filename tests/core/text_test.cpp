@@ -58,6 +58,21 @@ TEST(StrToInt, RejectsEverythingElseWithTheConversionMessage) {
   }
 }
 
+TEST(StrToInt, QuotesAtMostFortyCharactersOfALongText) {
+  const std::string forty(40, '7');
+  const std::string cut = "'" + forty + "\x85' is not a valid integer value";
+  struct Case { std::string text; std::string message; };
+  for (const Case& c : {Case{forty + "x", cut}, Case{forty + std::string(1 << 20, 'x'), cut},
+                        Case{std::string(39, '7') + "x", "'" + std::string(39, '7') + "x' is not a valid integer value"}}) {
+    try {
+      StrToInt(c.text);
+      ADD_FAILURE() << "accepted a text of " << c.text.size();
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.Message(), c.message) << c.text.size();
+    }
+  }
+}
+
 TEST(WeightFromText, TakesOnlyDigitsWithALeadingMinusAndGivesOneOtherwise) {
   struct Case { const char* text; bool integer; int32_t weight; };
   for (const Case& c : {Case{"", true, 1}, Case{"7", true, 7}, Case{"-5", true, -5}, Case{"007", true, 7},

@@ -393,6 +393,23 @@ TEST_F(GraphWindowTest, AFailedOpenKeepsTheDrawingItsListsAndItsControls) {
   EXPECT_TRUE(Find("step").isEnabled());
 }
 
+TEST_F(GraphWindowTest, AFileOfOneHugeFieldIsQuotedShortAndAnEmptyFileOpensEmpty) {
+  TempFolder folder;
+  std::string field = std::string("\x01\t") + "\x89PNG" + std::string(1 << 20, 'x');
+  WriteBytes(folder / "picture.grf", field + "\r\n");
+  WriteBytes(folder / "empty.grf", "");
+  DrawThreeVertices();
+  platform.Answer(folder / "picture.grf");
+  Choose("Megnyit1");
+  ASSERT_EQ(platform.errors.size(), 1);
+  EXPECT_EQ(platform.errors[0], QString::fromUtf8("'\u2401\u2409\u2030PNG") + QString(34, u'x') +
+                                    QString::fromUtf8("…' is not a valid integer value"));
+  platform.Answer(folder / "empty.grf");
+  Choose("Megnyit1");
+  EXPECT_EQ(platform.errors.size(), 1);
+  EXPECT_EQ(window.Graph().VertexCount(), 0);
+}
+
 TEST_F(GraphWindowTest, ResultsFileHoldsDThreeEmptyLinesAndPiByteForByte) {
   TempFolder folder;
   platform.Answer(folder / "empty.txt");
@@ -480,13 +497,6 @@ TEST_F(GraphWindowTest, HelpOpensTheGraphPageBesideTheProgram) {
 }
 
 // ---- Pseudocode and "Tippelj!" ----
-
-int ItemOf(uint8_t code) {
-  for (std::size_t k = 0; k < kAlgorithmItems.size(); ++k) {
-    if (kAlgorithmItems[k].code == code) return static_cast<int>(k);
-  }
-  return -1;
-}
 
 std::vector<std::string> ShownLines(const PseudocodeWindow& code) {
   const auto& list = *code.findChild<QListWidget*>();
