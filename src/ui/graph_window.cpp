@@ -7,8 +7,9 @@
 #include "algorithms/algorithm_items.h"
 #include "algorithms/results_file.h"
 #include "encoding.h"
+#include "export/pictures.h"
+#include "export_picture.h"
 #include "help_window.h"
-#include "image_file.h"
 #include "qt_colour.h"
 #include "text/convert.h"
 #include "files/safe_file.h"
@@ -20,7 +21,6 @@ namespace zendolo::ui {
 namespace {
 
 const FileDialogSpec kGraphFileDialog{QStringLiteral("gráf (*.grf)|*.grf"), QStringLiteral("grf")};
-const FileDialogSpec kPictureDialog{QStringLiteral("Bitmaps (*.bmp)|*.bmp"), QStringLiteral("bmp")};
 const FileDialogSpec kResultsDialog{QStringLiteral("Text File|*.txt"), QStringLiteral("txt")};
 
 constexpr TColor kMaroon = 0x000080;
@@ -492,8 +492,8 @@ void TForm1::Grfmentse1Click() {
 
 void TForm1::Grfmentsekpknt1Click() {
   guard_.Run([this] {
-    if (const auto file = platform_.dialogs.SaveFileName(this, kPictureDialog)) {
-      SaveBmpSafely(canvas_.Image(), *file);
+    if (const auto file = platform_.dialogs.SaveFileName(this, PictureDialog())) {
+      SavePicture(canvas_.Image(), [this](Canvas& c) { DrawGraphPicture(graph_, c); }, *file);
     }
   });
 }

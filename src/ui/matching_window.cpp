@@ -6,7 +6,8 @@
 
 #include "encoding.h"
 #include "help_window.h"
-#include "image_file.h"
+#include "export/pictures.h"
+#include "export_picture.h"
 #include "text/convert.h"
 #include "files/safe_file.h"
 #include "window_style.h"
@@ -15,7 +16,6 @@ namespace zendolo::ui {
 
 namespace {
 
-const FileDialogSpec kPictureDialog{QStringLiteral("Bitmaps (*.bmp)|*.bmp"), QStringLiteral("bmp")};
 const FileDialogSpec kResultsDialog{QStringLiteral("Text File|*.txt"), QStringLiteral("txt")};
 
 constexpr TColor kMaroon = 0x000080;
@@ -382,8 +382,8 @@ void Tmintaillesztok::kesleltetesChange(const QString& text) {
 
 void Tmintaillesztok::Rajzlapmentsekpknt1Click() {
   guard_.Run([this] {
-    if (const auto file = platform_.dialogs.SaveFileName(this, kPictureDialog)) {
-      SaveBmpSafely(canvas_.Image(), *file);
+    if (const auto file = platform_.dialogs.SaveFileName(this, PictureDialog())) {
+      SavePicture(canvas_.Image(), [this](Canvas& c) { DrawMatchingPicture(sheet_, grid_, state_, c); }, *file);
     }
   });
 }

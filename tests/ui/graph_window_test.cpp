@@ -462,7 +462,8 @@ TEST_F(GraphWindowTest, PictureIsTheDrawingAsABitmap) {
   EXPECT_EQ(picture.size(), QSize(700, 350));
   EXPECT_EQ(picture.pixelColor(150, 100), kBlack);
   EXPECT_EQ(picture.pixelColor(Fill(kA)), kWhite);
-  EXPECT_EQ(platform.filtersAsked.back(), QStringLiteral("Bitmaps (*.bmp)|*.bmp bmp"));
+  EXPECT_EQ(platform.filtersAsked.back(),
+            QStringLiteral("PNG kép (*.png);;SVG rajz (*.svg);;PDF dokumentum (*.pdf);;Bitmaps (*.bmp) png"));
 }
 
 // ---- Tree and numbers ----

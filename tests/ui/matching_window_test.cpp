@@ -454,7 +454,8 @@ TEST_F(MatchingWindowTest, PictureIsTheGridAsA600By600Bitmap) {
   EXPECT_FALSE(std::filesystem::exists(file));
   platform.Answer(file);
   Choose("Rajzlapmentsekpknt1");
-  EXPECT_EQ(platform.filtersAsked.last(), QStringLiteral("Bitmaps (*.bmp)|*.bmp bmp"));
+  EXPECT_EQ(platform.filtersAsked.last(),
+            QStringLiteral("PNG kép (*.png);;SVG rajz (*.svg);;PDF dokumentum (*.pdf);;Bitmaps (*.bmp) png"));
   EXPECT_EQ(ReadBytes(file).substr(0, 2), "BM");
   const QImage saved(QString::fromStdString(file.string()), "BMP");
   ASSERT_EQ(saved.size(), QSize(600, 600));
