@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,18 +50,13 @@ class MemoryLineSink final : public LineSink {
  public:
   using LineSink::Append;
   int Count() const override { return static_cast<int>(lines_.Count()); }
-  std::string Line(int i) const override { return std::string(lines_.Line(static_cast<std::size_t>(i))); }
+  std::string Line(int i) const override;
   void ReplaceLast(std::string_view line) override { lines_.ReplaceLast(line); }
   void Append(std::string_view line) override { lines_.Append(line); }
   void Clear() override { lines_.Clear(); }
-  void Truncate(int count) override { lines_.Truncate(static_cast<std::size_t>(std::max(count, 0))); }
+  void Truncate(int count) override { lines_.Truncate(count < 0 ? 0 : static_cast<std::size_t>(count)); }
   /// A copy of every line, first to last.
-  std::vector<std::string> Lines() const {
-    std::vector<std::string> lines;
-    lines.reserve(lines_.Count());
-    for (std::size_t i = 0; i < lines_.Count(); ++i) lines.emplace_back(lines_.Line(i));
-    return lines;
-  }
+  std::vector<std::string> Lines() const;
   const LineBuffer& Buffer() const { return lines_; }
 
  private:
