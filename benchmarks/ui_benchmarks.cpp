@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -25,10 +26,12 @@
 #include "bench_support.h"
 #include "fake_graph_controls.h"
 #include "graph_window.h"
+#include "guard.h"
 #include "help_window.h"
 #include "line_list_model.h"
 #include "line_list_view.h"
 #include "qt_canvas.h"
+#include "text/errors.h"
 #include "window_style.h"
 
 namespace zendolo::bench {
@@ -194,6 +197,28 @@ void FloydInTheWindow(benchmark::State& state) {
   }
 }
 
+/// Opening a file whose first line is one 1 MB field, as a picture opened as
+/// a graph is, until its message box is up.
+void HugeFieldMessage(benchmark::State& state) {
+  Scratch scratch;
+  const auto file = scratch.Write("picture.grf", "\x89PNG" + std::string(1 << 20, 'x') + "\r\n");
+  test_support::FakeGraphControls controls;
+  TGraf g(controls);
+  g.NewGraph(false, false);
+  for (auto _ : state) {
+    QString message;
+    try {
+      g.OpenGraph(file, false);
+    } catch (const Error& e) {
+      message = ui::VisibleMessage(e.Message());
+    }
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Zendolo"), message);
+    box.show();
+    QApplication::processEvents();
+    state.counters["chars"] = static_cast<double>(message.size());
+  }
+}
+
 void Register() {
   benchmark::RegisterBenchmark("floyd/20_vertices_in_the_window", FloydInTheWindow)
       ->Unit(benchmark::kMillisecond)
@@ -209,6 +234,9 @@ void Register() {
   benchmark::RegisterBenchmark("floyd/20_vertices_into_views", FloydIntoViews)
       ->Unit(benchmark::kMillisecond)
       ->Iterations(1)
+      ->Repetitions(3);
+  benchmark::RegisterBenchmark("open/one_megabyte_field_message", HugeFieldMessage)
+      ->Unit(benchmark::kMillisecond)
       ->Repetitions(3);
 }
 
@@ -241,6 +269,9 @@ void PrintFigures(const FigureReporter& r) {
               Counter(r, window, "held_MB") / Counter(r, window, "text_MB"));
   std::printf("| The same run: peak resident set of the process, and before the run | %.1f MiB, %.1f MiB | <= 48 MiB |\n",
               Counter(r, window, "peak_MiB"), Counter(r, window, "before_MiB"));
+  std::printf("| Open a file of one 1 MB field until its message (%.0f characters) is up | %.1f ms | < 1 s |\n",
+              Counter(r, "open/one_megabyte_field_message", "chars"),
+              Median(r, "open/one_megabyte_field_message") * 1e3);
 }
 
 }  // namespace
