@@ -251,6 +251,8 @@ void Tmintaillesztok::RefreshPseudocode() {
 }
 
 void Tmintaillesztok::Repaint() {
+  dModel_.Publish();
+  piModel_.Publish();
   RefreshStepButtons();
   RefreshPseudocode();
   Image1.update();
