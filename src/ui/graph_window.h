@@ -41,6 +41,8 @@ class TForm1 final : public QMainWindow, public GraphControls {
   ~TForm1() override;
 
   const TGraf& Graph() const { return graph_; }
+  /// The bytes the run's step history may take (64 MB unless set); forgets the steps kept.
+  void SetHistoryLimit(std::size_t bytes) { graph_.SetHistoryLimit(bytes); }
   /// The drawing as last painted, at its own size whatever the scale shown.
   const QImage& Picture() const { return canvas_.Image(); }
   /// The window opens below this bar while the bar is visible.
