@@ -7,6 +7,7 @@
 #include "algorithms/algorithm_items.h"
 #include "algorithms/results_file.h"
 #include "encoding.h"
+#include "graph_file_load.h"
 #include "help_window.h"
 #include "image_file.h"
 #include "qt_colour.h"
@@ -460,12 +461,22 @@ void TForm1::Megnyit1Click() {
     const bool unweighted = RadioGroup2.Index() != 0;
     const auto file = platform_.dialogs.OpenFileName(this, kGraphFileDialog);
     if (file) {
-      tip_.Cancel();
-      graph_.OpenGraph(*file, unweighted);
+      Open(*file, unweighted);
     } else {
       graph_.Redraw();
     }
   });
+}
+
+void TForm1::OpenFile(const std::filesystem::path& file) {
+  guard_.Run([this, &file] { Open(file, RadioGroup2.Index() != 0); });
+}
+
+void TForm1::Open(const std::filesystem::path& file, bool unweighted) {
+  TGrafAlap loaded;
+  if (!LoadGraphFile(this, file, unweighted, loaded)) return;
+  tip_.Cancel();
+  graph_.ShowLoadedGraph(loaded);
 }
 
 void TForm1::Grfmentse1Click() {

@@ -38,6 +38,8 @@ class TForm1 final : public QMainWindow, public GraphControls {
   ~TForm1() override;
 
   const TGraf& Graph() const { return graph_; }
+  /// Opens file as "Megnyitás" does once its dialog has named it.
+  void OpenFile(const std::filesystem::path& file);
   /// The drawing as last painted.
   const QImage& Picture() const { return canvas_.Image(); }
 
@@ -94,6 +96,9 @@ class TForm1 final : public QMainWindow, public GraphControls {
   void Irnytott1Click();
   void Irnytatlan1Click();
   void Megnyit1Click();
+  /// Loads file apart and shows it in place of the graph, unless the load
+  /// fails or is stopped.
+  void Open(const std::filesystem::path& file, bool unweighted);
   void Grfmentse1Click();
   void Grfmentsekpknt1Click();
   void Eredmnyekfjlba1Click();

@@ -12,8 +12,12 @@ void TGraf::OpenGraph(const std::filesystem::path& file, bool unweighted) {
   TGrafAlap loaded;
   MemoryLineSink pending;
   loaded.LoadFromFile(file, unweighted, pending);
+  ShowLoadedGraph(loaded);
+}
+
+void TGraf::ShowLoadedGraph(TGrafAlap& loaded) {
   ReleaseGraph();
-  NewGraph(loaded.IsUndirected(), unweighted);
+  NewGraph(loaded.IsUndirected(), loaded.IsUnweighted());
   TakeVerticesFrom(loaded);
   Redraw();
 }
