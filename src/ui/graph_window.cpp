@@ -8,9 +8,11 @@
 #include "algorithms/results_file.h"
 #include "encoding.h"
 #include "graph_file_load.h"
+#include "export/pictures.h"
+#include "export_picture.h"
 #include "help_window.h"
-#include "image_file.h"
 #include "qt_colour.h"
+#include "text/article.h"
 #include "text/convert.h"
 #include "files/safe_file.h"
 #include "text/seged.h"
@@ -21,7 +23,12 @@ namespace zendolo::ui {
 namespace {
 
 const FileDialogSpec kGraphFileDialog{QStringLiteral("gráf (*.grf)|*.grf"), QStringLiteral("grf")};
-const FileDialogSpec kPictureDialog{QStringLiteral("Bitmaps (*.bmp)|*.bmp"), QStringLiteral("bmp")};
+/// A label with its article, as a sentence begins: "A 2", "Az 1".
+QString LabelOpeningASentence(std::string_view label) {
+  QString article = ToQString(ArticleFor(label));
+  article[0] = article[0].toUpper();
+  return article + u' ' + ToQString(label);
+}
 const FileDialogSpec kResultsDialog{QStringLiteral("Text File|*.txt"), QStringLiteral("txt")};
 
 constexpr TColor kMaroon = 0x000080;
@@ -124,7 +131,8 @@ void TForm1::BuildLayout() {
   Place(pi, "pi", {712, 272, 193, 249});
   Place(Label6, "Label6", {912, 0, 0, 0});
   Place(verem, "verem", {912, 16, 49, 249});
-  Place(Label7, "Label7", {912, 240, 0, 0});
+  // Below its list: there is no room above it for a caption.
+  Place(Label7, "Label7", {912, 526, 0, 0});
   Place(verem2, "verem2", {911, 272, 49, 249});
   Place(Label4, "Label4", {600, 528, 0, 0});
   Place(sor, "sor", {600, 544, 361, 28});
@@ -165,11 +173,7 @@ void TForm1::BuildLayout() {
   algvalaszt.setEditable(true);
   algvalaszt.setInsertPolicy(QComboBox::NoInsert);
   for (const AlgorithmItem& item : kAlgorithmItems) algvalaszt.addItem(ToQString(item.text));
-  kesleltetes.setEditable(true);
-  kesleltetes.setInsertPolicy(QComboBox::NoInsert);
-  for (const std::string_view delay : kDelayItems) kesleltetes.addItem(ToQString(delay));
-  kesleltetes.setCurrentIndex(-1);
-  kesleltetes.setEditText(QString::number(kDefaultDelay));
+  ShowDelays(kesleltetes);
   for (QWidget* edit : std::initializer_list<QWidget*>{&kovelsuly, &kovel, &sor, &algvalaszt, &kesleltetes}) {
     typingKeys_.Watch(*edit);
   }
@@ -187,7 +191,7 @@ void TForm1::BuildLayout() {
   Button3.setToolTip(QStringLiteral("A következő csúcs címkéjének csökkentése"));
   tippelj.setToolTip(QStringLiteral("Lépésenkénti futásban a Step előbb megkérdezi, melyik csúcs vagy él következik"));
   tip_.question.setToolTip(
-      QStringLiteral("Kattints a csúcsra a rajzlapon; élhez nyomd le a gombot az egyik végén, és engedd fel a másikon"));
+      QStringLiteral("Kattintson a csúcsra a rajzlapon; élhez nyomja le a gombot az egyik végén, és engedje fel a másikon"));
   tippigen.setToolTip(QStringLiteral("A választott él bekerül a fába"));
   tippnem.setToolTip(QStringLiteral("A választott él nem kerül be a fába: kört zárna"));
 }
@@ -212,6 +216,18 @@ void TForm1::BuildMenu() {
             [this] { Eredmnyekfjlba1Click(); });
   AddAction(*file, "Pszeudokd1", QStringLiteral("&Pszeudokód"), [this] { Pszeudokd1Click(); });
   AddAction(*file, "Sg1", QStringLiteral("&Súgó"), [this] { Sg1Click(); }).setShortcut(Qt::Key_F1);
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Szerkesztés"));
+  edit->setObjectName(QStringLiteral("Szerkeszts1"));
+  undo_ = &AddAction(*edit, "Visszavons1", QStringLiteral("&Visszavonás"),
+                     [this] { guard_.Run([this] { graph_.UndoEdit(); }); });
+  undo_->setShortcut(QKeySequence::Undo);
+  redo_ = &AddAction(*edit, "Mgis1", QStringLiteral("&Mégis"), [this] { guard_.Run([this] { graph_.RedoEdit(); }); });
+  // The desktop's own redo key too; a key listed twice would be ambiguous and do nothing.
+  QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::Key_Y)};
+  for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo)) {
+    if (!redoKeys.contains(key)) redoKeys << key;
+  }
+  redo_->setShortcuts(redoKeys);
 }
 
 void TForm1::Connect() {
@@ -233,6 +249,7 @@ void TForm1::Connect() {
   connect(&kesleltetes, &QComboBox::editTextChanged, this,
           [this](const QString& text) { kesleltetesChange(text); });
   connect(&algvalaszt, &QComboBox::activated, this, [this](int index) { algvalasztChange(index); });
+  keys_.LeaveAfterChoosing(algvalaszt);
   RadioGroup1.OnChanged([this](int index) { guard_.Run([this, index] { graph_.EditModeChanged(index); }); });
   RadioGroup2.OnChanged([this](int index) { guard_.Run([this, index] { graph_.EdgeTypeChanged(index); }); });
   Image1.OnMouseDown([this](MouseButton b, int x, int y) { guard_.Run([=, this] { ImageMouseDown(b, x, y); }); });
@@ -270,6 +287,8 @@ void TForm1::Apply(const GraphControlSet& set) {
 void TForm1::RefreshStepButtons() {
   step.setEnabled(controls_.step && !tip_.Asking());
   vissza.setEnabled(StepBackEnabled(controls_, graph_.CanStepBack()));
+  undo_->setEnabled(controls_.RadioGroup1 && graph_.CanUndoEdit());
+  redo_->setEnabled(controls_.RadioGroup1 && graph_.CanRedoEdit());
 }
 
 void TForm1::RefreshTippelj() {
@@ -384,7 +403,7 @@ void TForm1::ImageMouseUp(MouseButton button, int x, int y) {
 void TForm1::GuessVertex(const TCsucs* v) {
   const std::optional<GraphForecast> pick = graph_.NextPick();
   if (!pick) return;
-  Answered(pick->Vertex == v, QStringLiteral("A(z) %1 csúcs következik").arg(ToQString(pick->Vertex->Label)));
+  Answered(pick->Vertex == v, QStringLiteral("%1 csúcs következik").arg(LabelOpeningASentence(pick->Vertex->Label)));
 }
 
 void TForm1::GuessEdge(bool joinsTree) {
@@ -393,8 +412,8 @@ void TForm1::GuessEdge(bool joinsTree) {
     if (!tip_.Asking() || !pick || !chosenFrom_) return;
     const bool right =
         IsForecastArc(*pick, chosenFrom_, chosenTo_, graph_.IsUndirected()) && pick->JoinsTree == joinsTree;
-    Answered(right, QStringLiteral("A(z) %1–%2 él következik")
-                        .arg(ToQString(pick->ArcFrom->Label), ToQString(pick->ArcTo->Label)));
+    Answered(right, QStringLiteral("%1–%2 él következik")
+                        .arg(LabelOpeningASentence(pick->ArcFrom->Label), ToQString(pick->ArcTo->Label)));
   });
 }
 
@@ -487,8 +506,8 @@ void TForm1::Grfmentse1Click() {
 
 void TForm1::Grfmentsekpknt1Click() {
   guard_.Run([this] {
-    if (const auto file = platform_.dialogs.SaveFileName(this, kPictureDialog)) {
-      SaveBmpSafely(canvas_.Image(), *file);
+    if (const auto file = platform_.dialogs.SaveFileName(this, PictureDialog())) {
+      SavePicture(canvas_.Image(), [this](Canvas& c) { DrawGraphPicture(graph_, c); }, *file);
     }
   });
 }

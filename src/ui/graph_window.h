@@ -17,6 +17,7 @@
 #include "guard.h"
 #include "image_view.h"
 #include "line_list_model.h"
+#include "list_follower.h"
 #include "platform.h"
 #include "pseudocode_window.h"
 #include "qt_canvas.h"
@@ -133,6 +134,8 @@ class TForm1 final : public QMainWindow, public GraphControls {
   LineListModel piModel_;
   QListView d;
   QListView pi;
+  ListFollower dFollower_{d, dModel_};
+  ListFollower piFollower_{pi, piModel_};
   QLabel Label6;
   LineListModel veremModel_;
   LineListModel verem2Model_;
@@ -159,6 +162,9 @@ class TForm1 final : public QMainWindow, public GraphControls {
   const TCsucs* chosenFrom_ = nullptr;
   const TCsucs* chosenTo_ = nullptr;
   PseudocodeWindow pszeudokod_;
+  /// "Szerkesztés → Visszavonás" and "Mégis".
+  QAction* undo_ = nullptr;
+  QAction* redo_ = nullptr;
   QTimer Timer1;
   TypingKeys typingKeys_;
   AnimationKeys keys_;

@@ -394,6 +394,23 @@ TEST_F(GraphWindowTest, AFailedOpenKeepsTheDrawingItsListsAndItsControls) {
   EXPECT_TRUE(Find("step").isEnabled());
 }
 
+TEST_F(GraphWindowTest, AFileOfOneHugeFieldIsQuotedShortAndAnEmptyFileOpensEmpty) {
+  TempFolder folder;
+  std::string field = std::string("\x01\t") + "\x89PNG" + std::string(1 << 20, 'x');
+  WriteBytes(folder / "picture.grf", field + "\r\n");
+  WriteBytes(folder / "empty.grf", "");
+  DrawThreeVertices();
+  platform.Answer(folder / "picture.grf");
+  Choose("Megnyit1");
+  ASSERT_EQ(platform.errors.size(), 1);
+  EXPECT_EQ(platform.errors[0], QString::fromUtf8("'\u2401\u2409\u2030PNG") + QString(34, u'x') +
+                                    QString::fromUtf8("…' is not a valid integer value"));
+  platform.Answer(folder / "empty.grf");
+  Choose("Megnyit1");
+  EXPECT_EQ(platform.errors.size(), 1);
+  EXPECT_EQ(window.Graph().VertexCount(), 0);
+}
+
 /// n vertices in rows over the sheet, each with arcs to the next two.
 std::string BigGraphFile(int n) {
   std::string text = "0\r\n";
@@ -569,7 +586,8 @@ TEST_F(GraphWindowTest, PictureIsTheDrawingAsABitmap) {
   EXPECT_EQ(picture.size(), QSize(700, 350));
   EXPECT_EQ(picture.pixelColor(150, 100), kBlack);
   EXPECT_EQ(picture.pixelColor(Fill(kA)), kWhite);
-  EXPECT_EQ(platform.filtersAsked.back(), QStringLiteral("Bitmaps (*.bmp)|*.bmp bmp"));
+  EXPECT_EQ(platform.filtersAsked.back(),
+            QStringLiteral("PNG kép (*.png);;SVG rajz (*.svg);;PDF dokumentum (*.pdf);;Bitmaps (*.bmp) png"));
 }
 
 // ---- Tree and numbers ----
@@ -604,13 +622,6 @@ TEST_F(GraphWindowTest, HelpOpensTheGraphPageBesideTheProgram) {
 }
 
 // ---- Pseudocode and "Tippelj!" ----
-
-int ItemOf(uint8_t code) {
-  for (std::size_t k = 0; k < kAlgorithmItems.size(); ++k) {
-    if (kAlgorithmItems[k].code == code) return static_cast<int>(k);
-  }
-  return -1;
-}
 
 std::vector<std::string> ShownLines(const PseudocodeWindow& code) {
   const auto& list = *code.findChild<QListWidget*>();
@@ -694,7 +705,7 @@ TEST_F(GraphWindowTest, TippeljAsksTheNextVertexBeforeEachPickingStepAndKeepsThe
   Press(Qt::LeftButton, kC);
   Release(Qt::LeftButton, kC);
   EXPECT_EQ(Caption("tippvalasz"),
-            QStringLiteral("Nem jó. A(z) 2 csúcs következik: ez a csúcs áll a sor elején, és a szélességi bejárás "
+            QStringLiteral("Nem jó. A 2 csúcs következik: ez a csúcs áll a sor elején, és a szélességi bejárás "
                            "mindig a sor elejéről veszi ki a következő csúcsot."));
   EXPECT_EQ(Caption("tippek"), QStringLiteral("Helyes tippek: 1 / 2"));
   EXPECT_EQ(ClippedTexts(window), QStringList());
@@ -777,7 +788,7 @@ TEST_F(GraphWindowTest, TippeljForKruskalTakesAnEdgeDrawnEndToEndAndWhetherItJoi
   Drag(kA, kC);
   Click("tippnem");
   EXPECT_EQ(Caption("tippvalasz"),
-            QStringLiteral("Nem jó. A(z) 1–3 él következik: ez a legkisebb súlyú (2) eldöntetlen él, egyenlők "
+            QStringLiteral("Nem jó. Az 1–3 él következik: ez a legkisebb súlyú (2) eldöntetlen él, egyenlők "
                            "közül az első, és két különböző komponenst köt össze, így bekerül a fába."));
   EXPECT_EQ(Caption("tippek"), QStringLiteral("Helyes tippek: 1 / 2"));
   EXPECT_EQ(ClippedTexts(window), QStringList());

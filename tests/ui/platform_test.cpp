@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -10,6 +13,7 @@
 #include "graph_window_fixture.h"
 #include "guard.h"
 #include "platform.h"
+#include "qt_translation.h"
 #include "text/errors.h"
 
 namespace zendolo::ui::test_support {
@@ -76,6 +80,23 @@ TEST(Guard, ShowsEveryByteOfAMessageAndRepaintsAfterAFailure) {
   ASSERT_EQ(platform.errors.size(), 1);
   EXPECT_EQ(platform.errors[0], QString::fromUtf8("'\u2400x' is not a valid integer value"));
   EXPECT_EQ(repaints, 2);
+}
+
+TEST(QtTranslation, StandardButtonsReadHungarianWhileItLives) {
+  const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_hu.qm");
+  if (!QFile::exists(file)) GTEST_SKIP() << "Qt's Hungarian translation is not installed";
+  const auto cancelText = [] {
+    const QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    return box.button(QDialogButtonBox::Cancel)->text();
+  };
+  {
+    const QtTranslation texts;
+    ASSERT_TRUE(texts.Loaded());
+    EXPECT_EQ(cancelText(), QStringLiteral("Mégse"));
+    const QMessageBox question(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(question.button(QMessageBox::Yes)->text(), QStringLiteral("&Igen"));
+  }
+  EXPECT_EQ(cancelText(), QStringLiteral("Cancel"));
 }
 
 }  // namespace

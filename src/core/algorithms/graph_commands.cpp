@@ -4,8 +4,11 @@
 namespace zendolo {
 
 void TGraf::NewEmptyGraph(bool undirected) {
+  EndDrag();
+  const EditState before = CurrentEditState();
   ReleaseGraph();
   NewGraph(undirected, false);
+  NoteEdit(before);
 }
 
 void TGraf::OpenGraph(const std::filesystem::path& file, bool unweighted) {
@@ -16,16 +19,24 @@ void TGraf::OpenGraph(const std::filesystem::path& file, bool unweighted) {
 }
 
 void TGraf::ShowLoadedGraph(TGrafAlap& loaded) {
+  EndDrag();
+  const EditState before = CurrentEditState();
   ReleaseGraph();
   NewGraph(loaded.IsUndirected(), loaded.IsUnweighted());
   TakeVerticesFrom(loaded);
+  NoteEdit(before);
   Redraw();
 }
 
 void TGraf::Reset() {
+  EndDrag();
+  // A Reset in the middle of a run only ends the run; after it, it takes back
+  // the edits made since the start.
+  const std::optional<EditState> before = Finished ? std::optional(CurrentEditState()) : std::nullopt;
   ReleaseGraph();
   NewGraph(Backup.IsUndirected(), Backup.IsUnweighted());
   CopyFrom(Backup);
+  if (before) NoteEdit(*before);
   Redraw();
 }
 

@@ -146,12 +146,17 @@ struct TGrafAlap {
   // The .grf file.
   /// Writes the graph; an existing file is replaced only once the new one is complete.
   void SaveToFile(const std::filesystem::path& fileName) const;
+  /// The bytes SaveToFile writes.
+  std::string GrfBytes() const;
   /// Replaces the graph by the file's; pending holds the arcs waiting to be
   /// added. progress, when given, hears how far the load has come now and
   /// then; when it answers false the load stops, leaves this graph and
   /// pending empty and returns false.
   bool LoadFromFile(const std::filesystem::path& fileName, bool unweighted, LineSink& pending,
                     const LoadProgress& progress = {});
+  /// LoadFromFile of a file holding bytes.
+  bool LoadFromBytes(std::string_view bytes, bool unweighted, LineSink& pending,
+                     const LoadProgress& progress = {});
   /// Position of the first TAB at or after from; length + 1 when none; -1 when
   /// from is below 1 or beyond length + 1.
   static int32_t NextTab(std::string_view s, int32_t from);

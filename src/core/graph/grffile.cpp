@@ -356,11 +356,13 @@ void AppendVertexLine(std::string& out, const TCsucs& v) {
 
 }  // namespace
 
-void TGrafAlap::SaveToFile(const std::filesystem::path& fileName) const {
+std::string TGrafAlap::GrfBytes() const {
   std::string content = Undirected ? "1\r\n" : "0\r\n";
   for (const TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) AppendVertexLine(content, *v);
-  WriteFileSafely(fileName, content);
+  return content;
 }
+
+void TGrafAlap::SaveToFile(const std::filesystem::path& fileName) const { WriteFileSafely(fileName, GrfBytes()); }
 
 bool TGrafAlap::LoadFromFile(const std::filesystem::path& fileName, bool unweighted, LineSink& pending,
                              const LoadProgress& progress) {
@@ -369,7 +371,14 @@ bool TGrafAlap::LoadFromFile(const std::filesystem::path& fileName, bool unweigh
   const std::string bytes = ReadFileBytes(fileName);
   // Every position in a line must fit in int32; no real graph file comes near.
   if (bytes.size() > kMaxPositions) ThrowFileError(msg::kFileCannotRead, fileName);
-  GrfLoad load(*this, bytes, unweighted, progress);
+  return LoadFromBytes(bytes, unweighted, pending, progress);
+}
+
+bool TGrafAlap::LoadFromBytes(std::string_view bytes, bool unweighted, LineSink& pending,
+                              const LoadProgress& progress) {
+  Clear();
+  pending.Clear();
+  GrfLoad load(*this, bytes.substr(0, std::min(bytes.size(), kMaxPositions)), unweighted, progress);
   try {
     load.Run();
   } catch (const LoadStopped&) {
