@@ -359,6 +359,26 @@ TEST_F(GraphWindowTest, SaveAndOpenRoundTripThroughTheDialogs) {
   EXPECT_EQ(ReadBytes(folder / "again.grf"), saved);
 }
 
+TEST_F(GraphWindowTest, TheGraphDialogsStartInTheFolderOfTheGraphsFile) {
+  TempFolder saved, opened;
+  DrawThreeVertices();
+  platform.Answer(saved / "g.grf");
+  Choose("Grfmentse1");
+  WriteBytes(opened / "h.grf", "0\r\n1\t50\t50\r\n");
+  platform.Answer(opened / "h.grf");
+  Choose("Megnyit1");
+  platform.Answer(std::nullopt);
+  Choose("Grfmentse1");
+  platform.Answer(std::nullopt);
+  Choose("Eredmnyekfjlba1");
+  Choose("Irnytott1");
+  platform.Answer(std::nullopt);
+  Choose("Megnyit1");
+  const QString none;
+  EXPECT_EQ(platform.foldersAsked,
+            (QStringList{none, FromPath(saved.Path()), FromPath(opened.Path()), none, none}));
+}
+
 TEST_F(GraphWindowTest, OpeningUnweightedKeepsTheEdgeTypeAndACancelChangesNothing) {
   TempFolder folder;
   DrawThreeVertices();
@@ -753,6 +773,31 @@ TEST_F(GraphWindowTest, TippeljIsOffForBellmanFordAndFloydAndAsksNothingInATimed
   EXPECT_FALSE(Find("tippkerdes").isVisible());
   EXPECT_EQ(Caption("tippek"), QStringLiteral("Helyes tippek: 0 / 0"));
   EXPECT_TRUE(tippelj.isEnabled());
+}
+
+TEST_F(GraphWindowTest, BellmanFordEndsByNamingANegativeCycleInRedAndVisszaTakesItBack) {
+  Choose("Irnytatlan1");
+  Select("RadioGroup1", 1);
+  RightClick(kA);
+  RightClick(kB);
+  Find<QLineEdit>("kovelsuly").setText(QStringLiteral("-1"));
+  AddArc(kA, kB);
+  Select("RadioGroup1", 3);
+  Press(Qt::LeftButton, kA);
+  Release(Qt::LeftButton, kA);
+  ChooseAlgorithm(ItemOf(kBellmanFord));
+  Click("lepesinit");
+  const QPoint onTheEdge{150, 100};
+  Click("step");
+  const QStringList afterThePass = Lines("d");
+  EXPECT_EQ(Pixel(onTheEdge), kGreen);
+  Click("step");
+  EXPECT_EQ(Lines("d"), afterThePass + QStringList{QStringLiteral("Negatív kör!")});
+  EXPECT_EQ(Pixel(onTheEdge), QColor(255, 0, 0));
+  EXPECT_FALSE(Find("step").isEnabled());
+  Click("vissza");
+  EXPECT_EQ(Lines("d"), afterThePass);
+  EXPECT_EQ(Pixel(onTheEdge), kGreen);
 }
 
 TEST_F(GraphWindowTest, TippeljForKruskalTakesAnEdgeDrawnEndToEndAndWhetherItJoinsTheTree) {
