@@ -184,7 +184,7 @@ void TForm1::BuildLayout() {
   folytat.setToolTip(QStringLiteral("A megállított animáció folytatása (Szóköz vagy →)"));
   lepesinit.setToolTip(QStringLiteral("Az algoritmus indítása kézi léptetéssel (Enter)"));
   step.setToolTip(QStringLiteral("Egy lépés végrehajtása (Szóköz vagy →)"));
-  vissza.setToolTip(QStringLiteral("Az utolsó lépés visszavonása (← vagy Backspace)"));
+  vissza.setToolTip(StepBackToolTip(0, false));
   reset.setToolTip(QStringLiteral("A gráf visszaállítása az indítás előtti állapotba (Ctrl+R)"));
   Button1.setToolTip(QStringLiteral("Az utolsó futás Pi fájának kirajzolása kékkel"));
   Button2.setToolTip(QStringLiteral("A következő csúcs címkéjének növelése"));
@@ -295,6 +295,7 @@ void TForm1::Apply(const GraphControlSet& set) {
 void TForm1::RefreshStepButtons() {
   step.setEnabled(controls_.step && !tip_.Asking());
   vissza.setEnabled(StepBackEnabled(controls_, graph_.CanStepBack()));
+  vissza.setToolTip(StepBackToolTip(graph_.StepsKept(), graph_.ForgotSteps()));
   undo_->setEnabled(controls_.RadioGroup1 && graph_.CanUndoEdit());
   redo_->setEnabled(controls_.RadioGroup1 && graph_.CanRedoEdit());
 }

@@ -43,6 +43,8 @@ class TForm1 final : public QMainWindow, public GraphControls {
   const TGraf& Graph() const { return graph_; }
   /// Opens file as "Megnyitás" does once its dialog has named it.
   void OpenFile(const std::filesystem::path& file);
+  /// The bytes the run's step history may take (64 MB unless set); forgets the steps kept.
+  void SetHistoryLimit(std::size_t bytes) { graph_.SetHistoryLimit(bytes); }
   /// The drawing as last painted, at its own size whatever the scale shown.
   const QImage& Picture() const { return canvas_.Image(); }
   /// The window opens below this bar while the bar is visible.

@@ -285,6 +285,46 @@ TEST_F(GraphWindowTest, VisszaRewindsEveryDisplayAndSteppingOnEndsTheSameWay) {
   EXPECT_EQ(EnabledButtons(window), "start lepesinit vissza");
 }
 
+TEST_F(GraphWindowTest, PastTheHistoryLimitVisszaGoesBackAsFarAsKeptAndSaysHowFar) {
+  const QString action = QStringLiteral("Az utolsó lépés visszavonása (← vagy Backspace)");
+  DrawThreeVertices();
+  Click("lepesinit");
+  Click("step");
+  Click("step");
+  EXPECT_EQ(Find("vissza").toolTip(), QStringLiteral("Legfeljebb 2 lépés vonható vissza.\n") + action);
+  Click("reset");
+
+  window.SetHistoryLimit(768);
+  ChooseAlgorithm(3);
+  Click("lepesinit");
+  constexpr std::size_t kSteps = 30;
+  std::vector<QImage> pictures{window.Picture().copy()};
+  std::vector<QStringList> lines{Lines("d") + Lines("pi")};
+  for (std::size_t k = 0; k < kSteps; ++k) {
+    Click("step");
+    pictures.push_back(window.Picture().copy());
+    lines.push_back(Lines("d") + Lines("pi"));
+  }
+  const std::size_t kept = window.Graph().StepsKept();
+  ASSERT_GT(kept, 0U);
+  ASSERT_LT(kept, kSteps);
+  EXPECT_EQ(Find("vissza").toolTip(),
+            QStringLiteral("Legfeljebb %1 lépés vonható vissza, mert a korábbi lépéseket a program a memória "
+                           "kímélése érdekében nem őrizte meg.\n")
+                    .arg(kept) +
+                action);
+  for (std::size_t k = 1; k <= kept; ++k) {
+    ASSERT_TRUE(Find("vissza").isEnabled()) << "step back " << k;
+    Click("vissza");
+    EXPECT_EQ(window.Picture(), pictures[kSteps - k]);
+    EXPECT_EQ(Lines("d") + Lines("pi"), lines[kSteps - k]);
+  }
+  EXPECT_FALSE(Find("vissza").isEnabled());
+  EXPECT_EQ(Find("vissza").toolTip(), action);
+  Click("step");
+  EXPECT_EQ(Lines("d") + Lines("pi"), lines[kSteps - kept + 1]);
+}
+
 TEST_F(GraphWindowTest, VisszaIsOffInATimedRunAndUndoesAStepOnceStopped) {
   DrawThreeVertices();
   TypeDelay(QStringLiteral("100"));

@@ -40,10 +40,14 @@ void TSor::Clear() {
 
 std::string TSor::Text() const { return Edit ? Edit->Text() : std::string(); }
 
-void TSor::Rewind(std::span<TCsucs* const> dequeued, std::size_t enqueued, std::string_view text) {
-  items_.erase(items_.end() - static_cast<std::ptrdiff_t>(std::min(enqueued, items_.size())), items_.end());
-  items_.insert(items_.begin(), dequeued.begin(), dequeued.end());
-  if (Edit) Edit->SetText(text);
+void TSor::UndoEnqueue(std::size_t textLength) {
+  if (!items_.empty()) items_.pop_back();
+  if (Edit) Edit->SetText(Edit->Text().substr(0, textLength));
+}
+
+void TSor::UndoDequeue(TCsucs* v, std::string_view head) {
+  items_.push_front(v);
+  if (Edit) Edit->SetText(std::string(head) + Edit->Text());
 }
 
 void TVerem::Init(LineSink* listBox) {

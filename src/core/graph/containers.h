@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,9 +33,11 @@ class TSor {
   const std::deque<TCsucs*>& Items() const { return items_; }
   /// What the edit shows; empty when the queue has no edit.
   std::string Text() const;
-  /// Takes a change back: drops the last enqueued vertices, puts dequeued back
-  /// in front in their order, and shows text.
-  void Rewind(std::span<TCsucs* const> dequeued, std::size_t enqueued, std::string_view text);
+  /// Takes the last Enqueue back: drops the last vertex and cuts the text
+  /// back to textLength, its length before.
+  void UndoEnqueue(std::size_t textLength);
+  /// Takes the last Dequeue back: v in front again, head (the text it cut) before the text.
+  void UndoDequeue(TCsucs* v, std::string_view head);
 
  private:
   std::deque<TCsucs*> items_;

@@ -6,7 +6,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "algorithms/step_history.h"
 #include "draw/rajz.h"
 #include "graph/chain.h"
 #include "graph/containers.h"
@@ -66,6 +68,9 @@ struct TGrafAlap {
   bool TwoNumbers = true;
   TParLista OppositePairs{TParLista::Lookup::kIndexed};
   TParLista SeenEdges{TParLista::Lookup::kIndexed};
+  /// The history of a step being kept to undo; it keeps the old value of
+  /// every field Set changes. Null outside such a step.
+  StepHistory* Recorder = nullptr;
 
   TGrafAlap() = default;
   TGrafAlap(const TGrafAlap&) = delete;
@@ -94,6 +99,16 @@ struct TGrafAlap {
   /// The n-th vertex counted from 1; n <= 1 gives the first, n beyond the count null.
   TCsucs* VertexByIndex(int32_t n) const;
   TCsucs* FindVertexByStyle(const TCsucsStilus& s) const;
+
+  /// field := value, its old value kept by Recorder when they differ. Every
+  /// run value a step writes (a vertex's or an arc's, a Floyd cell) goes
+  /// through here, so that the step can be undone.
+  template <class T>
+  void Set(T& field, std::type_identity_t<T> value) {
+    if (field == value) return;
+    if (Recorder) Recorder->KeepValue(field, field);
+    field = value;
+  }
 
   // Bulk styling: the only way the algorithms change colours.
   void SetVertexStyle(TCsucs* v, const TCsucsStilus& s);
