@@ -289,7 +289,7 @@ void TForm1::SetWeightEditVisible(bool visible) {
 void TForm1::Repaint() {
   RefreshStepButtons();
   RefreshPseudocode();
-  Image1.update();
+  Image1.update(canvas_.TakeChanged());
 }
 
 void TForm1::startClick() {

@@ -1,6 +1,7 @@
 #include "image_view.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace zendolo::ui {
@@ -20,9 +21,10 @@ std::optional<MouseButton> ImageView::CoreButton(Qt::MouseButton button) {
   }
 }
 
-void ImageView::paintEvent(QPaintEvent*) {
+void ImageView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.drawImage(0, 0, image_);
+  // Only the parts asked for: a step changes a few cells of a large picture.
+  for (const QRect& r : event->region()) painter.drawImage(r, image_, r);
 }
 
 void ImageView::mousePressEvent(QMouseEvent* event) {

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPolygon>
+#include <cstring>
 
 #include "encoding.h"
 #include "qt_colour.h"
@@ -58,10 +59,10 @@ void QtCanvas::UsePenAndBrush() {
   const CanvasState& s = State();
   if (!stateApplied_ || s.penStyle != applied_.penStyle || s.penWidth != applied_.penWidth ||
       s.penColor != applied_.penColor) {
-    painter_.setPen(PenOf(s));
+    target_->setPen(PenOf(s));
   }
   if (!stateApplied_ || s.brushStyle != applied_.brushStyle || s.brushColor != applied_.brushColor) {
-    painter_.setBrush(BrushOf(s));
+    target_->setBrush(BrushOf(s));
   }
   applied_ = s;
   stateApplied_ = true;
@@ -71,7 +72,7 @@ void QtCanvas::UseFont() {
   if (State().fontSize == fontSize_) return;
   fontSize_ = State().fontSize;
   font_ = FontOf(fontSize_);
-  painter_.setFont(font_);
+  target_->setFont(font_);
   fontHeight_ = QFontMetrics(font_, &image_).height();
 }
 
@@ -93,19 +94,19 @@ const QtCanvas::LaidOutText& QtCanvas::Layout(std::string_view text) {
 
 void QtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   UsePenAndBrush();
-  painter_.drawRect(State().penStyle == kPenSolid ? OutlineBox(x1, y1, x2, y2) : FillBox(x1, y1, x2, y2));
+  Painter().drawRect(State().penStyle == kPenSolid ? OutlineBox(x1, y1, x2, y2) : FillBox(x1, y1, x2, y2));
 }
 
 void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   UsePenAndBrush();
-  painter_.drawEllipse(OutlineBox(x1, y1, x2, y2));
+  Painter().drawEllipse(OutlineBox(x1, y1, x2, y2));
 }
 
 void QtCanvas::MoveTo(int32_t x, int32_t y) { position_ = {x, y}; }
 
 void QtCanvas::LineTo(int32_t x, int32_t y) {
   UsePenAndBrush();
-  painter_.drawLine(position_.x, position_.y, x, y);
+  Painter().drawLine(position_.x, position_.y, x, y);
   position_ = {x, y};
 }
 
@@ -114,18 +115,68 @@ void QtCanvas::Polygon(std::span<const TPoint> points) {
   QPolygon polygon;
   polygon.reserve(static_cast<qsizetype>(points.size()));
   for (const TPoint& p : points) polygon << QPoint(p.x, p.y);
-  painter_.drawPolygon(polygon);
+  Painter().drawPolygon(polygon);
 }
 
 void QtCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
   const LaidOutText& laidOut = Layout(text);
   const CanvasState& s = State();
   if (s.brushStyle == kBrushSolid) {
-    painter_.fillRect(QRect(x, y, laidOut.width, fontHeight_), ToQColor(s.brushColor));
+    Painter().fillRect(QRect(x, y, laidOut.width, fontHeight_), ToQColor(s.brushColor));
   }
-  painter_.setPen(ToQColor(s.fontColor));
+  Painter().setPen(ToQColor(s.fontColor));
   stateApplied_ = false;
-  painter_.drawStaticText(x, y, laidOut.text);
+  Painter().drawStaticText(x, y, laidOut.text);
+}
+
+QPainter& QtCanvas::Painter() {
+  if (target_ == &painter_) changedWhole_ = true;
+  return *target_;
+}
+
+void QtCanvas::PaintOn(QPainter& target) {
+  target_ = &target;
+  stateApplied_ = false;
+  if (fontSize_ >= 0) target_->setFont(font_);
+}
+
+void QtCanvas::ClipTo(std::span<const TRect> rects) {
+  if (scratch_.size() != image_.size()) {
+    if (scratchPainter_.isActive()) scratchPainter_.end();
+    scratch_ = QImage(image_.size(), image_.format());
+    scratch_.setDotsPerMeterX(kDotsPerMetre96);
+    scratch_.setDotsPerMeterY(kDotsPerMetre96);
+    scratchPainter_.begin(&scratch_);
+  }
+  clip_.clear();
+  for (const TRect& r : rects) {
+    const QRect rect = QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)) & image_.rect();
+    if (!rect.isEmpty()) clip_.push_back(rect);
+  }
+  PaintOn(scratchPainter_);
+}
+
+void QtCanvas::Unclip() {
+  if (target_ != &scratchPainter_) return;
+  // Raw rows: a painter's copy could blend or convert, and these must be the scratch pixels.
+  const auto bytesPerPixel = static_cast<std::size_t>(image_.depth() / 8);
+  for (const QRect& r : clip_) {
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+      std::memcpy(image_.scanLine(y) + static_cast<std::size_t>(r.left()) * bytesPerPixel,
+                  scratch_.constScanLine(y) + static_cast<std::size_t>(r.left()) * bytesPerPixel,
+                  static_cast<std::size_t>(r.width()) * bytesPerPixel);
+    }
+    changed_ += r;
+  }
+  clip_.clear();
+  PaintOn(painter_);
+}
+
+QRegion QtCanvas::TakeChanged() {
+  const QRegion changed = changedWhole_ ? QRegion(image_.rect()) : changed_;
+  changed_ = QRegion();
+  changedWhole_ = false;
+  return changed;
 }
 
 int32_t QtCanvas::TextWidth(std::string_view text) { return Layout(text).width; }

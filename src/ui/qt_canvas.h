@@ -3,9 +3,11 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QStaticText>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "draw/canvas.h"
 
@@ -14,7 +16,9 @@ namespace zendolo::ui {
 /// The core's canvas over a QImage: 96 dpi, so point sizes are the sizes the
 /// drawings were laid out for. Pen, brush and font are handed to the painter
 /// only when they differ from what it already has, and each distinct text is
-/// laid out once per font size.
+/// laid out once per font size. The picture is kept: a clipped drawing goes to
+/// a scratch picture, whose clipped pixels are then copied over, so each of
+/// them is what the unclipped painter makes of it.
 class QtCanvas final : public Canvas {
  public:
   QtCanvas(int width, int height);
@@ -29,9 +33,14 @@ class QtCanvas final : public Canvas {
   int32_t TextHeight(std::string_view text) override;
   int32_t Width() const override { return image_.width(); }
   int32_t Height() const override { return image_.height(); }
+  bool KeepsPicture() const override { return true; }
+  void ClipTo(std::span<const TRect> rects) override;
+  void Unclip() override;
 
   /// The picture as last drawn.
   const QImage& Image() const { return image_; }
+  /// The pixels drawn on since the last call, for the view to show again.
+  QRegion TakeChanged();
 
   /// How the canvas state maps onto Qt, shared with anything that must paint
   /// exactly as this canvas does.
@@ -53,9 +62,20 @@ class QtCanvas final : public Canvas {
   void UsePenAndBrush();
   void UseFont();
   const LaidOutText& Layout(std::string_view text);
+  /// The painter of the picture drawn on now, noting what it changes.
+  QPainter& Painter();
+  /// Makes the painter of target the one drawn with, its pen, brush and font set again.
+  void PaintOn(QPainter& target);
 
   QImage image_;
   QPainter painter_;
+  /// Clipped drawings go here first; made on the first clip.
+  QImage scratch_;
+  QPainter scratchPainter_;
+  QPainter* target_ = &painter_;
+  std::vector<QRect> clip_;
+  QRegion changed_;
+  bool changedWhole_ = true;
   QFont font_;
   int32_t fontHeight_ = 0;
   int32_t fontSize_ = -1;

@@ -15,6 +15,7 @@
 #include "draw/rajz.h"
 #include "graph/containers.h"
 #include "graph/grafalap.h"
+#include "graph/kept_picture.h"
 #include "text/messages.h"
 
 namespace zendolo {
@@ -155,7 +156,8 @@ struct TGraf : TGrafAlap {
     std::string Reason;
   };
 
-  /// Draws the graph on Sheet and shows NextLabel.
+  /// Draws the graph on Sheet and shows NextLabel; on a canvas that keeps its
+  /// pixels only what changed since the last drawing is painted again.
   void Redraw();
   /// "Fa kirajzolása": the Pi tree in blue, width 4, every other arc black.
   void ShowTree();
@@ -269,6 +271,8 @@ struct TGraf : TGrafAlap {
   static std::string_view StrongComponentsPseudocode();
 
  private:
+  KeptPicture picture_;
+
   /// Makes w a new depth-first root.
   void PushRoot(TCsucs* w);
   void WriteHeadings(bool withD);
