@@ -7,9 +7,11 @@
 #include "algorithms/algorithm_items.h"
 #include "algorithms/results_file.h"
 #include "encoding.h"
+#include "export/pictures.h"
+#include "export_picture.h"
 #include "help_window.h"
-#include "image_file.h"
 #include "qt_colour.h"
+#include "text/article.h"
 #include "text/convert.h"
 #include "files/safe_file.h"
 #include "text/seged.h"
@@ -19,8 +21,12 @@ namespace zendolo::ui {
 
 namespace {
 
-const FileDialogSpec kGraphFileDialog{QStringLiteral("gráf (*.grf)|*.grf"), QStringLiteral("grf")};
-const FileDialogSpec kPictureDialog{QStringLiteral("Bitmaps (*.bmp)|*.bmp"), QStringLiteral("bmp")};
+/// A label with its article, as a sentence begins: "A 2", "Az 1".
+QString LabelOpeningASentence(std::string_view label) {
+  QString article = ToQString(ArticleFor(label));
+  article[0] = article[0].toUpper();
+  return article + u' ' + ToQString(label);
+}
 const FileDialogSpec kResultsDialog{QStringLiteral("Text File|*.txt"), QStringLiteral("txt")};
 
 constexpr TColor kMaroon = 0x000080;
@@ -123,7 +129,8 @@ void TForm1::BuildLayout() {
   Place(pi, "pi", {712, 272, 193, 249});
   Place(Label6, "Label6", {912, 0, 0, 0});
   Place(verem, "verem", {912, 16, 49, 249});
-  Place(Label7, "Label7", {912, 240, 0, 0});
+  // Below its list: there is no room above it for a caption.
+  Place(Label7, "Label7", {912, 526, 0, 0});
   Place(verem2, "verem2", {911, 272, 49, 249});
   Place(Label4, "Label4", {600, 528, 0, 0});
   Place(sor, "sor", {600, 544, 361, 28});
@@ -164,11 +171,7 @@ void TForm1::BuildLayout() {
   algvalaszt.setEditable(true);
   algvalaszt.setInsertPolicy(QComboBox::NoInsert);
   for (const AlgorithmItem& item : kAlgorithmItems) algvalaszt.addItem(ToQString(item.text));
-  kesleltetes.setEditable(true);
-  kesleltetes.setInsertPolicy(QComboBox::NoInsert);
-  for (const std::string_view delay : kDelayItems) kesleltetes.addItem(ToQString(delay));
-  kesleltetes.setCurrentIndex(-1);
-  kesleltetes.setEditText(QString::number(kDefaultDelay));
+  ShowDelays(kesleltetes);
   for (QWidget* edit : std::initializer_list<QWidget*>{&kovelsuly, &kovel, &sor, &algvalaszt, &kesleltetes}) {
     typingKeys_.Watch(*edit);
   }
@@ -186,7 +189,7 @@ void TForm1::BuildLayout() {
   Button3.setToolTip(QStringLiteral("A következő csúcs címkéjének csökkentése"));
   tippelj.setToolTip(QStringLiteral("Lépésenkénti futásban a Step előbb megkérdezi, melyik csúcs vagy él következik"));
   tip_.question.setToolTip(
-      QStringLiteral("Kattints a csúcsra a rajzlapon; élhez nyomd le a gombot az egyik végén, és engedd fel a másikon"));
+      QStringLiteral("Kattintson a csúcsra a rajzlapon; élhez nyomja le a gombot az egyik végén, és engedje fel a másikon"));
   tippigen.setToolTip(QStringLiteral("A választott él bekerül a fába"));
   tippnem.setToolTip(QStringLiteral("A választott él nem kerül be a fába: kört zárna"));
 }
@@ -211,6 +214,18 @@ void TForm1::BuildMenu() {
             [this] { Eredmnyekfjlba1Click(); });
   AddAction(*file, "Pszeudokd1", QStringLiteral("&Pszeudokód"), [this] { Pszeudokd1Click(); });
   AddAction(*file, "Sg1", QStringLiteral("&Súgó"), [this] { Sg1Click(); }).setShortcut(Qt::Key_F1);
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Szerkesztés"));
+  edit->setObjectName(QStringLiteral("Szerkeszts1"));
+  undo_ = &AddAction(*edit, "Visszavons1", QStringLiteral("&Visszavonás"),
+                     [this] { guard_.Run([this] { graph_.UndoEdit(); }); });
+  undo_->setShortcut(QKeySequence::Undo);
+  redo_ = &AddAction(*edit, "Mgis1", QStringLiteral("&Mégis"), [this] { guard_.Run([this] { graph_.RedoEdit(); }); });
+  // The desktop's own redo key too; a key listed twice would be ambiguous and do nothing.
+  QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::Key_Y)};
+  for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo)) {
+    if (!redoKeys.contains(key)) redoKeys << key;
+  }
+  redo_->setShortcuts(redoKeys);
 }
 
 void TForm1::Connect() {
@@ -232,6 +247,7 @@ void TForm1::Connect() {
   connect(&kesleltetes, &QComboBox::editTextChanged, this,
           [this](const QString& text) { kesleltetesChange(text); });
   connect(&algvalaszt, &QComboBox::activated, this, [this](int index) { algvalasztChange(index); });
+  keys_.LeaveAfterChoosing(algvalaszt);
   RadioGroup1.OnChanged([this](int index) { guard_.Run([this, index] { graph_.EditModeChanged(index); }); });
   RadioGroup2.OnChanged([this](int index) { guard_.Run([this, index] { graph_.EdgeTypeChanged(index); }); });
   Image1.OnMouseDown([this](MouseButton b, int x, int y) { guard_.Run([=, this] { ImageMouseDown(b, x, y); }); });
@@ -269,6 +285,8 @@ void TForm1::Apply(const GraphControlSet& set) {
 void TForm1::RefreshStepButtons() {
   step.setEnabled(controls_.step && !tip_.Asking());
   vissza.setEnabled(StepBackEnabled(controls_, graph_.CanStepBack()));
+  undo_->setEnabled(controls_.RadioGroup1 && graph_.CanUndoEdit());
+  redo_->setEnabled(controls_.RadioGroup1 && graph_.CanRedoEdit());
 }
 
 void TForm1::RefreshTippelj() {
@@ -383,7 +401,7 @@ void TForm1::ImageMouseUp(MouseButton button, int x, int y) {
 void TForm1::GuessVertex(const TCsucs* v) {
   const std::optional<GraphForecast> pick = graph_.NextPick();
   if (!pick) return;
-  Answered(pick->Vertex == v, QStringLiteral("A(z) %1 csúcs következik").arg(ToQString(pick->Vertex->Label)));
+  Answered(pick->Vertex == v, QStringLiteral("%1 csúcs következik").arg(LabelOpeningASentence(pick->Vertex->Label)));
 }
 
 void TForm1::GuessEdge(bool joinsTree) {
@@ -392,8 +410,8 @@ void TForm1::GuessEdge(bool joinsTree) {
     if (!tip_.Asking() || !pick || !chosenFrom_) return;
     const bool right =
         IsForecastArc(*pick, chosenFrom_, chosenTo_, graph_.IsUndirected()) && pick->JoinsTree == joinsTree;
-    Answered(right, QStringLiteral("A(z) %1–%2 él következik")
-                        .arg(ToQString(pick->ArcFrom->Label), ToQString(pick->ArcTo->Label)));
+    Answered(right, QStringLiteral("%1–%2 él következik")
+                        .arg(LabelOpeningASentence(pick->ArcFrom->Label), ToQString(pick->ArcTo->Label)));
   });
 }
 
@@ -445,6 +463,7 @@ void TForm1::Irnytott1Click() {
   guard_.Run([this] {
     tip_.Cancel();
     graph_.NewEmptyGraph(false);
+    graphFolder_.clear();
   });
 }
 
@@ -452,16 +471,22 @@ void TForm1::Irnytatlan1Click() {
   guard_.Run([this] {
     tip_.Cancel();
     graph_.NewEmptyGraph(true);
+    graphFolder_.clear();
   });
+}
+
+FileDialogSpec TForm1::GraphFileDialog() const {
+  return {QStringLiteral("gráf (*.grf)|*.grf"), QStringLiteral("grf"), graphFolder_};
 }
 
 void TForm1::Megnyit1Click() {
   guard_.Run([this] {
     const bool unweighted = RadioGroup2.Index() != 0;
-    const auto file = platform_.dialogs.OpenFileName(this, kGraphFileDialog);
+    const auto file = platform_.dialogs.OpenFileName(this, GraphFileDialog());
     if (file) {
       tip_.Cancel();
       graph_.OpenGraph(*file, unweighted);
+      graphFolder_ = file->parent_path();
     } else {
       graph_.Redraw();
     }
@@ -470,14 +495,17 @@ void TForm1::Megnyit1Click() {
 
 void TForm1::Grfmentse1Click() {
   guard_.Run([this] {
-    if (const auto file = platform_.dialogs.SaveFileName(this, kGraphFileDialog)) graph_.SaveToFile(*file);
+    if (const auto file = platform_.dialogs.SaveFileName(this, GraphFileDialog())) {
+      graph_.SaveToFile(*file);
+      graphFolder_ = file->parent_path();
+    }
   });
 }
 
 void TForm1::Grfmentsekpknt1Click() {
   guard_.Run([this] {
-    if (const auto file = platform_.dialogs.SaveFileName(this, kPictureDialog)) {
-      SaveBmpSafely(canvas_.Image(), *file);
+    if (const auto file = platform_.dialogs.SaveFileName(this, PictureDialog())) {
+      SavePicture(canvas_.Image(), [this](Canvas& c) { DrawGraphPicture(graph_, c); }, *file);
     }
   });
 }

@@ -17,6 +17,7 @@
 #include "guard.h"
 #include "image_view.h"
 #include "line_list_model.h"
+#include "list_follower.h"
 #include "platform.h"
 #include "pseudocode_window.h"
 #include "qt_canvas.h"
@@ -93,6 +94,8 @@ class TForm1 final : public QMainWindow, public GraphControls {
   void algvalasztChange(int index);
   void Irnytott1Click();
   void Irnytatlan1Click();
+  /// The graph dialogs start in the folder of a graph opened or saved.
+  FileDialogSpec GraphFileDialog() const;
   void Megnyit1Click();
   void Grfmentse1Click();
   void Grfmentsekpknt1Click();
@@ -128,6 +131,8 @@ class TForm1 final : public QMainWindow, public GraphControls {
   LineListModel piModel_;
   QListView d;
   QListView pi;
+  ListFollower dFollower_{d, dModel_};
+  ListFollower piFollower_{pi, piModel_};
   QLabel Label6;
   LineListModel veremModel_;
   LineListModel verem2Model_;
@@ -154,6 +159,9 @@ class TForm1 final : public QMainWindow, public GraphControls {
   const TCsucs* chosenFrom_ = nullptr;
   const TCsucs* chosenTo_ = nullptr;
   PseudocodeWindow pszeudokod_;
+  /// "Szerkesztés → Visszavonás" and "Mégis".
+  QAction* undo_ = nullptr;
+  QAction* redo_ = nullptr;
   QTimer Timer1;
   TypingKeys typingKeys_;
   AnimationKeys keys_;
@@ -164,6 +172,8 @@ class TForm1 final : public QMainWindow, public GraphControls {
   EditSink sorSink_{sor};
   EditSink kovelsulySink_{kovelsuly};
   Guard guard_;
+  /// The folder of the file the graph came from or went to; empty for a new graph.
+  std::filesystem::path graphFolder_;
   TGraf graph_{*this};
 };
 

@@ -8,11 +8,15 @@
 
 namespace zendolo::ui {
 
-void SaveBmpSafely(const QImage& image, const std::filesystem::path& fileName) {
+void SaveImageSafely(const QImage& image, const std::filesystem::path& fileName, const char* format) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "BMP")) ThrowFileError(msg::kFileCannotWrite, fileName);
+  if (!image.save(&buffer, format)) ThrowFileError(msg::kFileCannotWrite, fileName);
+  WriteBytesSafely(fileName, bytes);
+}
+
+void WriteBytesSafely(const std::filesystem::path& fileName, const QByteArray& bytes) {
   WriteFileSafely(fileName, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 

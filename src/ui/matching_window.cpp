@@ -6,7 +6,8 @@
 
 #include "encoding.h"
 #include "help_window.h"
-#include "image_file.h"
+#include "export/pictures.h"
+#include "export_picture.h"
 #include "text/convert.h"
 #include "files/safe_file.h"
 #include "window_style.h"
@@ -15,7 +16,6 @@ namespace zendolo::ui {
 
 namespace {
 
-const FileDialogSpec kPictureDialog{QStringLiteral("Bitmaps (*.bmp)|*.bmp"), QStringLiteral("bmp")};
 const FileDialogSpec kResultsDialog{QStringLiteral("Text File|*.txt"), QStringLiteral("txt")};
 
 constexpr TColor kMaroon = 0x000080;
@@ -116,7 +116,7 @@ void Tmintaillesztok::BuildLayout() {
   Place(folytat, "folytat", {680, 144, 73, 25});
   Place(step, "step", {832, 144, 89, 25});
   Place(vissza, "vissza", {760, 144, 65, 25});
-  Place(reset, "reset", {792, 200, 75, 25});
+  Place(reset, "reset", {846, 172, 75, 25});
   Place(d, "d", {632, 200, 289, 249});
   Place(pi, "pi", {632, 456, 289, 249});
   Place(tippelj, "tippelj", {524, 20, 88, 20});
@@ -125,8 +125,6 @@ void Tmintaillesztok::BuildLayout() {
   Place(tippkesz, "tippkesz", {288, 712, 81, 25});
   Place(tip_.score, "tippek", {632, 716, 0, 0});
   Place(tip_.answer, "tippvalasz", {16, 742, 905, 34});
-  // "Reset" stands over the top of the results list; it must stay in reach.
-  reset.raise();
   Timer1.setObjectName(QStringLiteral("Timer1"));
   statusBar()->setObjectName(QStringLiteral("StatusBar1"));
   resize(936, 830);
@@ -142,10 +140,7 @@ void Tmintaillesztok::StyleControls() {
 
   SetUpList(algvalaszt);
   for (const MatchingAlgorithm& algorithm : kMatchingAlgorithms) algvalaszt.addItem(ToQString(algorithm.Title));
-  SetUpList(kesleltetes);
-  for (const std::string_view delay : kDelayItems) kesleltetes.addItem(ToQString(delay));
-  kesleltetes.setCurrentIndex(-1);
-  kesleltetes.setEditText(QString::number(kDefaultDelay));
+  ShowDelays(kesleltetes);
   kesleltetes.lineEdit()->setValidator(&validator_);
 
   start.setToolTip(QStringLiteral("Az illesztés indítása időzítve, a késleltetés szerint (Ctrl+Enter)"));
@@ -204,6 +199,7 @@ void Tmintaillesztok::Connect() {
   connect(&kesleltetes, &QComboBox::editTextChanged, this,
           [this](const QString& text) { kesleltetesChange(text); });
   connect(&algvalaszt, &QComboBox::activated, this, [this](int index) { algvalasztChange(index); });
+  keys_.LeaveAfterChoosing(algvalaszt);
   for (QLineEdit* edit : {&szoveg, &minta}) connect(edit, &QLineEdit::textEdited, this, [this] { InputEdited(); });
 }
 
@@ -382,8 +378,8 @@ void Tmintaillesztok::kesleltetesChange(const QString& text) {
 
 void Tmintaillesztok::Rajzlapmentsekpknt1Click() {
   guard_.Run([this] {
-    if (const auto file = platform_.dialogs.SaveFileName(this, kPictureDialog)) {
-      SaveBmpSafely(canvas_.Image(), *file);
+    if (const auto file = platform_.dialogs.SaveFileName(this, PictureDialog())) {
+      SavePicture(canvas_.Image(), [this](Canvas& c) { DrawMatchingPicture(sheet_, grid_, state_, c); }, *file);
     }
   });
 }

@@ -18,6 +18,7 @@
 #include "guard.h"
 #include "image_view.h"
 #include "line_list_model.h"
+#include "list_follower.h"
 #include "matching/illesztes.h"
 #include "matching/window.h"
 #include "platform.h"
@@ -115,6 +116,8 @@ class Tmintaillesztok final : public QMainWindow {
   LineListModel piModel_;
   QListView d;
   QListView pi;
+  ListFollower dFollower_{d, dModel_};
+  ListFollower piFollower_{pi, piModel_};
   QCheckBox tippelj;
   QLineEdit tipp;
   QPushButton tippkesz;

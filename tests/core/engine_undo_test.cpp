@@ -214,6 +214,15 @@ TEST_F(EngineUndo, WrittenOrderLineIsTakenBack) {
             3);
 }
 
+TEST_F(EngineUndo, BellmanFordsNegativeCycleAtTheEndIsTakenBack) {
+  BuildWeighted(false, 3, {{1, 2, 1}, {2, 3, 1}, {3, 2, -3}});
+  Start(kBellmanFord);
+  const auto namesTheCycle = [](const RunState& before, const RunState& after) {
+    return Count(after.d, "Negat") == 1 && Count(before.d, "Negat") == 0 && Count(after.arcs, "255/255 width4") == 1;
+  };
+  EXPECT_EQ(UndoEveryStep(namesTheCycle), 1);
+}
+
 TEST_F(EngineUndo, EndingStepOfEveryCodeIsTakenBackAndTheRunReturnsToItsStart) {
   for (const GraphAlgorithm& algorithm : kGraphAlgorithms) {
     SCOPED_TRACE(std::string(algorithm.item));

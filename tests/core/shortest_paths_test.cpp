@@ -294,13 +294,71 @@ TEST_F(ShortestPaths, BellmanFordPassThatLowersNothingStillWritesRowsAndLeavesAl
   EXPECT_TRUE(g.Finished);
 }
 
-TEST_F(ShortestPaths, BellmanFordStopsAfterNMinusOnePassesOnANegativeCycle) {
+TEST_F(ShortestPaths, BellmanFordEndsAfterNMinusOnePassesAndNamesAReachableNegativeCycle) {
   BuildWeighted(false, 2, {{1, 2, 1}, {2, 1, -3}});
   g.SetStartVertex(V(1));
   Start(kBellmanFord);
   EXPECT_EQ(RunToEnd(), 2);
-  EXPECT_EQ(D(), Table(msg::kDHeading, "1,2,", {"0,#,", "-2,1,"}));
+  EXPECT_EQ(D(), Table(msg::kDHeading, "1,2,", {"0,#,", "-2,1,", msg::kNegativeCycle.str()}));
   EXPECT_EQ(PiLines(), Table(msg::kPiHeading, "1,2,", {"/,/,", "2,1,"}));
+  EXPECT_EQ(States(), "WW");
+}
+
+TEST_F(ShortestPaths, BellmanFordsCheckMarksTheFirstArcThatStillLowersADistance) {
+  struct Case {
+    const char* name;
+    bool undirected;
+    int n;
+    WeightedArcs arcs;
+    Lines lastRows;
+    std::vector<std::string> looks;  ///< Of the arcs as listed, the reverse too when undirected.
+  };
+  const std::string cycle = msg::kNegativeCycle.str();
+  for (const Case& c : {
+           Case{"past an arc that lowers nothing, inside the cycle", false, 4,
+                {{1, 4, 5}, {1, 2, 1}, {2, 3, 1}, {3, 2, -3}}, {"0,-5,-2,5,", cycle},
+                {"black2", "black2", "red4", "green4"}},
+           Case{"a negative edge, red both ways", true, 2, {{1, 2, -1}}, {"-2,-1,", cycle}, {"red4", "red4"}},
+           Case{"a negative cycle the start does not reach", false, 3, {{2, 3, -1}, {3, 2, -1}},
+                {"0,#,#,", "0,#,#,"}, {"black2", "black2"}},
+       }) {
+    SCOPED_TRACE(c.name);
+    BuildWeighted(c.undirected, c.n, c.arcs);
+    g.SetStartVertex(V(1));
+    Start(kBellmanFord);
+    EXPECT_EQ(RunToEnd(), c.n);
+    EXPECT_EQ(Lines(D().end() - 2, D().end()), c.lastRows);
+    std::vector<std::string> looks;
+    for (const auto& [u, v, w] : c.arcs) {
+      looks.push_back(ArcLook(u, v));
+      if (c.undirected) looks.push_back(ArcLook(v, u));
+    }
+    EXPECT_EQ(looks, c.looks);
+    EXPECT_EQ(States(), std::string(static_cast<std::size_t>(c.n), 'W'));
+  }
+}
+
+TEST_F(ShortestPaths, BellmanFordNamesANegativeCycleExactlyWhenOneMorePassWouldChangeD) {
+  constexpr int n = 7;
+  int cycles = 0;
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    // Now and then a weight near the int32 edge, where sums wrap in the passes and the check alike.
+    const int32_t big = seed % 4 == 0 ? (1 << 29) : 3;
+    const WeightedArcs arcs = RandomWeighted(n, seed, -big, 3 * big, false);
+    BuildWeighted(false, n, arcs);
+    g.SetStartVertex(V(1));
+    Start(kBellmanFord);
+    RunToEnd();
+    const bool named = D().back() == msg::kNegativeCycle.str();
+    cycles += named ? 1 : 0;
+    const std::string before = Ds();
+    g.BellmanFordPass();
+    EXPECT_EQ(named, Ds() != before);
+  }
+  EXPECT_GT(cycles, 0);
+  EXPECT_LT(cycles, 40);
 }
 
 TEST_F(ShortestPaths, BellmanFordMatchesReferenceDistancesWithNegativeWeights) {

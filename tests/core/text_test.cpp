@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "text/article.h"
 #include "text/convert.h"
 #include "text/cp1250.h"
 #include "text/errors.h"
@@ -33,6 +34,19 @@ TEST(FolderOf, KeepsThePathUpToTheLastSlash) {
   EXPECT_EQ(TSeged::FolderOf(""), "");
 }
 
+TEST(ArticleFor, FollowsTheSoundOfTheLabel) {
+  struct Case { const char* label; const char* article; };
+  for (const Case& c : {Case{"1", "az"}, Case{"2", "a"}, Case{"5", "az"}, Case{"10", "a"}, Case{"11", "a"},
+                        Case{"15", "a"}, Case{"50", "az"}, Case{"57", "az"}, Case{"100", "a"}, Case{"512", "az"},
+                        Case{"1000", "az"}, Case{"1999", "az"}, Case{"2000", "a"}, Case{"5000", "az"},
+                        Case{"10000", "a"}, Case{"50000", "az"}, Case{"1000000", "az"}, Case{"0", "a"},
+                        Case{"007", "a"}, Case{"-1", "a"}, Case{"1a", "az"}, Case{"A", "az"}, Case{"B", "a"},
+                        Case{"F", "az"}, Case{"s", "az"}, Case{"Sz", "az"}, Case{"Fa", "a"}, Case{"Ede", "az"},
+                        Case{"\xC1gi", "az"}, Case{"\xF5r", "az"}, Case{"", "a"}}) {
+    EXPECT_EQ(ArticleFor(c.label), c.article) << c.label;
+  }
+}
+
 TEST(StrToInt, AcceptsThePlatformForms) {
   struct Case { const char* text; int32_t value; };
   for (const Case& c : {Case{"0", 0}, Case{"42", 42}, Case{"-7", -7}, Case{"+7", 7},
@@ -53,6 +67,21 @@ TEST(StrToInt, RejectsEverythingElseWithTheConversionMessage) {
       ADD_FAILURE() << "accepted '" << text << "'";
     } catch (const EConvertError& e) {
       EXPECT_EQ(std::string(e.what()), "'" + std::string(text) + "' is not a valid integer value");
+    }
+  }
+}
+
+TEST(StrToInt, QuotesAtMostFortyCharactersOfALongText) {
+  const std::string forty(40, '7');
+  const std::string cut = "'" + forty + "\x85' is not a valid integer value";
+  struct Case { std::string text; std::string message; };
+  for (const Case& c : {Case{forty + "x", cut}, Case{forty + std::string(1 << 20, 'x'), cut},
+                        Case{std::string(39, '7') + "x", "'" + std::string(39, '7') + "x' is not a valid integer value"}}) {
+    try {
+      StrToInt(c.text);
+      ADD_FAILURE() << "accepted a text of " << c.text.size();
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(e.Message(), c.message) << c.text.size();
     }
   }
 }

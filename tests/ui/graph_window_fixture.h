@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <string>
 
+#include "algorithms/algorithm_items.h"
 #include "graph_window.h"
 #include "help_window.h"
 #include "scripted_platform.h"
@@ -76,6 +77,14 @@ class GraphWindowTest : public WindowTest<TForm1> {
   static constexpr QPoint kB{300, 100};
   static constexpr QPoint kC{100, 250};
 };
+
+/// The item of `algvalaszt` that selects an algorithm code.
+inline int ItemOf(uint8_t code) {
+  for (std::size_t k = 0; k < kAlgorithmItems.size(); ++k) {
+    if (kAlgorithmItems[k].code == code) return static_cast<int>(k);
+  }
+  return -1;
+}
 
 using zendolo::test_support::TempFolder;
 

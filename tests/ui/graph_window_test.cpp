@@ -357,6 +357,26 @@ TEST_F(GraphWindowTest, SaveAndOpenRoundTripThroughTheDialogs) {
   EXPECT_EQ(ReadBytes(folder / "again.grf"), saved);
 }
 
+TEST_F(GraphWindowTest, TheGraphDialogsStartInTheFolderOfTheGraphsFile) {
+  TempFolder saved, opened;
+  DrawThreeVertices();
+  platform.Answer(saved / "g.grf");
+  Choose("Grfmentse1");
+  WriteBytes(opened / "h.grf", "0\r\n1\t50\t50\r\n");
+  platform.Answer(opened / "h.grf");
+  Choose("Megnyit1");
+  platform.Answer(std::nullopt);
+  Choose("Grfmentse1");
+  platform.Answer(std::nullopt);
+  Choose("Eredmnyekfjlba1");
+  Choose("Irnytott1");
+  platform.Answer(std::nullopt);
+  Choose("Megnyit1");
+  const QString none;
+  EXPECT_EQ(platform.foldersAsked,
+            (QStringList{none, FromPath(saved.Path()), FromPath(opened.Path()), none, none}));
+}
+
 TEST_F(GraphWindowTest, OpeningUnweightedKeepsTheEdgeTypeAndACancelChangesNothing) {
   TempFolder folder;
   DrawThreeVertices();
@@ -390,6 +410,23 @@ TEST_F(GraphWindowTest, AFailedOpenKeepsTheDrawingItsListsAndItsControls) {
   EXPECT_EQ(Lines("d"), d);
   EXPECT_EQ(Pixel(Fill(kA)), kBlack);
   EXPECT_TRUE(Find("step").isEnabled());
+}
+
+TEST_F(GraphWindowTest, AFileOfOneHugeFieldIsQuotedShortAndAnEmptyFileOpensEmpty) {
+  TempFolder folder;
+  std::string field = std::string("\x01\t") + "\x89PNG" + std::string(1 << 20, 'x');
+  WriteBytes(folder / "picture.grf", field + "\r\n");
+  WriteBytes(folder / "empty.grf", "");
+  DrawThreeVertices();
+  platform.Answer(folder / "picture.grf");
+  Choose("Megnyit1");
+  ASSERT_EQ(platform.errors.size(), 1);
+  EXPECT_EQ(platform.errors[0], QString::fromUtf8("'\u2401\u2409\u2030PNG") + QString(34, u'x') +
+                                    QString::fromUtf8("…' is not a valid integer value"));
+  platform.Answer(folder / "empty.grf");
+  Choose("Megnyit1");
+  EXPECT_EQ(platform.errors.size(), 1);
+  EXPECT_EQ(window.Graph().VertexCount(), 0);
 }
 
 TEST_F(GraphWindowTest, ResultsFileHoldsDThreeEmptyLinesAndPiByteForByte) {
@@ -444,7 +481,8 @@ TEST_F(GraphWindowTest, PictureIsTheDrawingAsABitmap) {
   EXPECT_EQ(picture.size(), QSize(700, 350));
   EXPECT_EQ(picture.pixelColor(150, 100), kBlack);
   EXPECT_EQ(picture.pixelColor(Fill(kA)), kWhite);
-  EXPECT_EQ(platform.filtersAsked.back(), QStringLiteral("Bitmaps (*.bmp)|*.bmp bmp"));
+  EXPECT_EQ(platform.filtersAsked.back(),
+            QStringLiteral("PNG kép (*.png);;SVG rajz (*.svg);;PDF dokumentum (*.pdf);;Bitmaps (*.bmp) png"));
 }
 
 // ---- Tree and numbers ----
@@ -479,13 +517,6 @@ TEST_F(GraphWindowTest, HelpOpensTheGraphPageBesideTheProgram) {
 }
 
 // ---- Pseudocode and "Tippelj!" ----
-
-int ItemOf(uint8_t code) {
-  for (std::size_t k = 0; k < kAlgorithmItems.size(); ++k) {
-    if (kAlgorithmItems[k].code == code) return static_cast<int>(k);
-  }
-  return -1;
-}
 
 std::vector<std::string> ShownLines(const PseudocodeWindow& code) {
   const auto& list = *code.findChild<QListWidget*>();
@@ -569,7 +600,7 @@ TEST_F(GraphWindowTest, TippeljAsksTheNextVertexBeforeEachPickingStepAndKeepsThe
   Press(Qt::LeftButton, kC);
   Release(Qt::LeftButton, kC);
   EXPECT_EQ(Caption("tippvalasz"),
-            QStringLiteral("Nem jó. A(z) 2 csúcs következik: ez a csúcs áll a sor elején, és a szélességi bejárás "
+            QStringLiteral("Nem jó. A 2 csúcs következik: ez a csúcs áll a sor elején, és a szélességi bejárás "
                            "mindig a sor elejéről veszi ki a következő csúcsot."));
   EXPECT_EQ(Caption("tippek"), QStringLiteral("Helyes tippek: 1 / 2"));
   EXPECT_EQ(ClippedTexts(window), QStringList());
@@ -619,6 +650,31 @@ TEST_F(GraphWindowTest, TippeljIsOffForBellmanFordAndFloydAndAsksNothingInATimed
   EXPECT_TRUE(tippelj.isEnabled());
 }
 
+TEST_F(GraphWindowTest, BellmanFordEndsByNamingANegativeCycleInRedAndVisszaTakesItBack) {
+  Choose("Irnytatlan1");
+  Select("RadioGroup1", 1);
+  RightClick(kA);
+  RightClick(kB);
+  Find<QLineEdit>("kovelsuly").setText(QStringLiteral("-1"));
+  AddArc(kA, kB);
+  Select("RadioGroup1", 3);
+  Press(Qt::LeftButton, kA);
+  Release(Qt::LeftButton, kA);
+  ChooseAlgorithm(ItemOf(kBellmanFord));
+  Click("lepesinit");
+  const QPoint onTheEdge{150, 100};
+  Click("step");
+  const QStringList afterThePass = Lines("d");
+  EXPECT_EQ(Pixel(onTheEdge), kGreen);
+  Click("step");
+  EXPECT_EQ(Lines("d"), afterThePass + QStringList{QStringLiteral("Negatív kör!")});
+  EXPECT_EQ(Pixel(onTheEdge), QColor(255, 0, 0));
+  EXPECT_FALSE(Find("step").isEnabled());
+  Click("vissza");
+  EXPECT_EQ(Lines("d"), afterThePass);
+  EXPECT_EQ(Pixel(onTheEdge), kGreen);
+}
+
 TEST_F(GraphWindowTest, TippeljForKruskalTakesAnEdgeDrawnEndToEndAndWhetherItJoinsTheTree) {
   window.show();
   Choose("Irnytatlan1");
@@ -652,7 +708,7 @@ TEST_F(GraphWindowTest, TippeljForKruskalTakesAnEdgeDrawnEndToEndAndWhetherItJoi
   Drag(kA, kC);
   Click("tippnem");
   EXPECT_EQ(Caption("tippvalasz"),
-            QStringLiteral("Nem jó. A(z) 1–3 él következik: ez a legkisebb súlyú (2) eldöntetlen él, egyenlők "
+            QStringLiteral("Nem jó. Az 1–3 él következik: ez a legkisebb súlyú (2) eldöntetlen él, egyenlők "
                            "közül az első, és két különböző komponenst köt össze, így bekerül a fába."));
   EXPECT_EQ(Caption("tippek"), QStringLiteral("Helyes tippek: 1 / 2"));
   EXPECT_EQ(ClippedTexts(window), QStringList());

@@ -58,7 +58,7 @@ TEST_F(MatchingWindowTest, OpensWithItsControlsAtTheirPlacesAndEverythingButStep
       {"Image1", {16, 104, 600, 600}}, {"szoveg", {16, 16, 305, 28}},   {"minta", {16, 64, 113, 28}},
       {"ABC", {392, 16, 121, 28}},     {"Panel2", {616, 2, 281, 71}},   {"start", {632, 104, 73, 25}},
       {"stop", {736, 104, 73, 25}},    {"lepesinit", {832, 104, 89, 25}}, {"folytat", {680, 144, 73, 25}},
-      {"step", {832, 144, 89, 25}},    {"reset", {792, 200, 75, 25}},   {"d", {632, 200, 289, 249}},
+      {"step", {832, 144, 89, 25}},    {"reset", {846, 172, 75, 25}},   {"d", {632, 200, 289, 249}},
       {"pi", {632, 456, 289, 249}},
   };
   for (const auto& p : places) EXPECT_EQ(Find(p.name).geometry(), p.place) << p.name;
@@ -454,7 +454,8 @@ TEST_F(MatchingWindowTest, PictureIsTheGridAsA600By600Bitmap) {
   EXPECT_FALSE(std::filesystem::exists(file));
   platform.Answer(file);
   Choose("Rajzlapmentsekpknt1");
-  EXPECT_EQ(platform.filtersAsked.last(), QStringLiteral("Bitmaps (*.bmp)|*.bmp bmp"));
+  EXPECT_EQ(platform.filtersAsked.last(),
+            QStringLiteral("PNG kép (*.png);;SVG rajz (*.svg);;PDF dokumentum (*.pdf);;Bitmaps (*.bmp) png"));
   EXPECT_EQ(ReadBytes(file).substr(0, 2), "BM");
   const QImage saved(QString::fromStdString(file.string()), "BMP");
   ASSERT_EQ(saved.size(), QSize(600, 600));

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -10,6 +15,7 @@
 #include "graph_window_fixture.h"
 #include "guard.h"
 #include "platform.h"
+#include "qt_translation.h"
 #include "text/errors.h"
 
 namespace zendolo::ui::test_support {
@@ -67,6 +73,46 @@ TEST(QtDialogs, FiltersAndTheDefaultExtension) {
   EXPECT_EQ(chosen->filename(), "kep.bmp");
 }
 
+/// Where an open dialog of this kind starts; chooses file there, or cancels
+/// when there is none.
+QString StartOfDialog(const FileDialogSpec& spec, const std::optional<std::filesystem::path>& file) {
+  QString started;
+  WhenModal([&](QWidget& dialog) {
+    auto& files = dynamic_cast<QFileDialog&>(dialog);
+    started = files.directory().canonicalPath();
+    if (!file) {
+      files.reject();
+      return;
+    }
+    files.selectFile(FromPath(*file));
+    QMetaObject::invokeMethod(&files, "accept");
+  });
+  QtDialogs dialogs;
+  dialogs.OpenFileName(nullptr, spec);
+  return started;
+}
+
+TEST(QtDialogs, EachKindOfFileStartsWhereItWasLastChosenOrInTheFolderItIsGiven) {
+  QSettings(QStringLiteral("Zendolo"), QStringLiteral("Zendolo")).clear();
+  TempFolder graphs, results, own, elsewhere;
+  const auto canonical = [](const TempFolder& f) { return QFileInfo(FromPath(f.Path())).canonicalFilePath(); };
+  const FileDialogSpec grf{QStringLiteral("gráf (*.grf)|*.grf"), QStringLiteral("grf")};
+  const FileDialogSpec txt{QStringLiteral("Text File|*.txt"), QStringLiteral("txt")};
+  StartOfDialog(grf, graphs / "a.grf");
+  StartOfDialog(txt, results / "r.txt");
+  EXPECT_EQ(StartOfDialog(grf, std::nullopt), canonical(graphs));
+  EXPECT_EQ(StartOfDialog(txt, std::nullopt), canonical(results)) << "a cancel remembers nothing";
+
+  FileDialogSpec graphsOwn = grf;
+  graphsOwn.folder = own.Path();
+  EXPECT_EQ(StartOfDialog(graphsOwn, own / "g.grf"), canonical(own));
+  EXPECT_EQ(StartOfDialog(grf, std::nullopt), canonical(own));
+
+  graphsOwn.folder = elsewhere / "gone";
+  EXPECT_EQ(StartOfDialog(graphsOwn, std::nullopt), canonical(own)) << "a folder that is gone gives way";
+  QSettings(QStringLiteral("Zendolo"), QStringLiteral("Zendolo")).clear();
+}
+
 TEST(Guard, ShowsEveryByteOfAMessageAndRepaintsAfterAFailure) {
   ScriptedPlatform platform;
   int repaints = 0;
@@ -76,6 +122,23 @@ TEST(Guard, ShowsEveryByteOfAMessageAndRepaintsAfterAFailure) {
   ASSERT_EQ(platform.errors.size(), 1);
   EXPECT_EQ(platform.errors[0], QString::fromUtf8("'\u2400x' is not a valid integer value"));
   EXPECT_EQ(repaints, 2);
+}
+
+TEST(QtTranslation, StandardButtonsReadHungarianWhileItLives) {
+  const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_hu.qm");
+  if (!QFile::exists(file)) GTEST_SKIP() << "Qt's Hungarian translation is not installed";
+  const auto cancelText = [] {
+    const QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    return box.button(QDialogButtonBox::Cancel)->text();
+  };
+  {
+    const QtTranslation texts;
+    ASSERT_TRUE(texts.Loaded());
+    EXPECT_EQ(cancelText(), QStringLiteral("Mégse"));
+    const QMessageBox question(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(question.button(QMessageBox::Yes)->text(), QStringLiteral("&Igen"));
+  }
+  EXPECT_EQ(cancelText(), QStringLiteral("Cancel"));
 }
 
 }  // namespace

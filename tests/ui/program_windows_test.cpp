@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 
 #include "keys.h"
@@ -70,8 +71,14 @@ TEST_F(ProgramWindowsTest, StartUpMakesFourWindowsAndShowsOnlyTheMaximisedMainWi
   EXPECT_EQ(topics[1]->text(), QStringLiteral("&Mintaillesztő algoritmusok"));
 }
 
+/// The top-level windows but the popups, which a menu bar makes as it lays itself out.
+qsizetype WindowCount() {
+  const QWidgetList all = QApplication::topLevelWidgets();
+  return std::count_if(all.begin(), all.end(), [](const QWidget* w) { return w->windowType() != Qt::Popup; });
+}
+
 TEST_F(ProgramWindowsTest, TheMenuShowsEachWindowOnceAndBothAtOnce) {
-  const qsizetype before = QApplication::topLevelWidgets().size();
+  const qsizetype before = WindowCount();
   Choose("Grfalgoritmusok1");
   Choose("Grfalgoritmusok1");
   EXPECT_TRUE(windows.Form1.isVisible());
@@ -83,7 +90,7 @@ TEST_F(ProgramWindowsTest, TheMenuShowsEachWindowOnceAndBothAtOnce) {
   EXPECT_TRUE(windows.Form1.isVisible());
   EXPECT_FALSE(windows.Form1.isMinimized());
   EXPECT_TRUE(windows.FoAblak.isVisible());
-  EXPECT_EQ(QApplication::topLevelWidgets().size(), before);
+  EXPECT_EQ(WindowCount(), before);
 }
 
 TEST_F(ProgramWindowsTest, ClosingTheMatchingWindowHidesItAndItsTimedRunGoesOn) {

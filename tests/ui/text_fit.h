@@ -13,4 +13,8 @@ QStringList ClippedTexts(const QWidget& window);
 /// centre, so the user could not reach it there.
 QStringList CoveredControls(QWidget& window);
 
+/// Every named control whose box overlaps the named control's, but the
+/// panels it lies on and its own parts.
+QStringList ControlsOverlapping(QWidget& window, const char* name);
+
 }  // namespace zendolo::ui::test_support

@@ -67,7 +67,30 @@ QStringList CoveredControls(QWidget& window) {
   return covered;
 }
 
+QStringList ControlsOverlapping(QWidget& window, const char* name) {
+  const QWidget& control = *window.findChild<QWidget*>(QString::fromLatin1(name));
+  const QRect box(control.mapTo(&window, QPoint(0, 0)), control.size());
+  QStringList overlapping;
+  for (const QWidget* w : window.findChildren<QWidget*>()) {
+    const bool part = w->objectName().isEmpty() || w->objectName().startsWith(QStringLiteral("qt_"));
+    if (w == &control || part || !w->isVisibleTo(&window)) continue;
+    if (w->isAncestorOf(&control) || control.isAncestorOf(w)) continue;
+    if (box.intersects(QRect(w->mapTo(&window, QPoint(0, 0)), w->size()))) overlapping << w->objectName();
+  }
+  return overlapping;
+}
+
 namespace {
+
+TEST_F(GraphWindowTest, TheSecondStacksCaptionOverlapsNoControl) {
+  window.show();
+  EXPECT_EQ(ControlsOverlapping(window, "Label7").join(' ').toStdString(), "");
+}
+
+TEST_F(MatchingWindowTest, ResetOverlapsNoControl) {
+  window.show();
+  EXPECT_EQ(ControlsOverlapping(window, "reset").join(' ').toStdString(), "");
+}
 
 TEST_F(GraphWindowTest, NoControlLiesUnderAnother) {
   window.show();

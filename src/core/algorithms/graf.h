@@ -14,6 +14,7 @@
 #include "draw/mouse_button.h"
 #include "draw/rajz.h"
 #include "graph/containers.h"
+#include "graph/edit_history.h"
 #include "graph/grafalap.h"
 #include "graph/kept_picture.h"
 #include "text/messages.h"
@@ -174,8 +175,22 @@ struct TGraf : TGrafAlap {
   /// leaves this graph, its lists and the controls as they were; a loaded graph
   /// replaces this one as a new graph, weighted unless unweighted, and is drawn.
   void OpenGraph(const std::filesystem::path& file, bool unweighted);
-  /// "Reset": a new graph of Backup's kind holding a copy of Backup, drawn.
+  /// "Reset": a new graph of Backup's kind holding a copy of Backup, drawn;
+  /// an edit when no run was on.
   void Reset();
+
+  // Undo and redo of the edits: a vertex added, deleted or moved (one drag),
+  // an arc added or deleted, a new graph, an open and a Reset after a run.
+  // A run is no edit. Both do nothing while a run is on.
+  /// The graph's .grf bytes, NextLabel and start vertex.
+  EditState CurrentEditState() const;
+  bool CanUndoEdit() const { return Finished && edits_.CanUndo(); }
+  bool CanRedoEdit() const { return Finished && edits_.CanRedo(); }
+  /// Gives the graph back as it was before the last edit, with the weighting
+  /// and editing mode it has now, and redraws it.
+  void UndoEdit();
+  /// Makes the last edit undone again.
+  void RedoEdit();
 
   // Mouse editing on the sheet, by Sheet.Mode; x and y are image pixels and may
   // lie outside the image while the left button is held.
@@ -207,6 +222,10 @@ struct TGraf : TGrafAlap {
   // Bellman-Ford and Floyd.
   void BellmanFordInit();
   void BellmanFordPass();
+  /// One more walk of the arcs in pass order: the first arc that would still
+  /// lower a distance shows a negative cycle reachable from the start, is
+  /// drawn red and "Negatív kör!" goes to d.
+  void BellmanFordCheck();
   void FloydInit();
   void FloydStep(int32_t k, int32_t i, int32_t j);
   /// The j-th entry of the i-th vertex's Row, both from 1; null when out of range.
@@ -279,6 +298,14 @@ struct TGraf : TGrafAlap {
   /// DRow to `d` and PiRow to `pi`, as after a step.
   void AppendRows();
 
+  // Edit history helpers.
+  /// Keeps the edit that took the graph from before to what it is now.
+  void NoteEdit(const EditState& before);
+  /// A drag under way becomes an edit when it moved its vertex.
+  void EndDrag();
+  /// Replaces the vertices and arcs by the state's and takes its NextLabel and start vertex.
+  void RestoreEdit(const EditState& state);
+
   // Mouse editing helpers.
   /// The point nearest to (x, y) where a whole vertex circle fits on the sheet.
   TPoint Clamped(int32_t x, int32_t y) const;
@@ -295,7 +322,8 @@ struct TGraf : TGrafAlap {
   /// What one depth-first step did: discovered the target of a tree arc,
   /// examined an arc to a vertex already reached, met a directed back arc
   /// (a grey target), or finished the vertex.
-  enum class DepthFirstMove : uint8_t { kTreeArc, kOtherArc, kBackArc, kFinish };
+  /// kSeenEdge: an undirected edge met again from its other end, left as it is.
+  enum class DepthFirstMove : uint8_t { kTreeArc, kOtherArc, kBackArc, kSeenEdge, kFinish };
   /// One depth-first step for u, the top of Stack: examines its next arc, or
   /// finishes u (pushing it onto finished when given).
   DepthFirstMove DfsAdvance(TCsucs* u, TVerem* finished);
@@ -333,6 +361,9 @@ struct TGraf : TGrafAlap {
   void ForgetSteps();
 
   GraphControls& Controls;
+  EditHistory edits_;
+  /// The graph when the vertex being dragged was pressed on.
+  std::optional<EditState> dragStart_;
   /// The steps of the current run, oldest first.
   std::vector<step_history::StepUndo> history_;
   /// A step is running: the hooks keep what it overwrites.

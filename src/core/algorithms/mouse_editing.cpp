@@ -26,6 +26,7 @@ void TGraf::MouseDown(MouseButton button, int32_t x, int32_t y) {
 void TGraf::MouseUp(MouseButton button, int32_t x, int32_t y) {
   if (Sheet.Mode == kVertexEditing) {
     Sheet.Dragging = false;
+    EndDrag();
   } else if (Sheet.Mode == kEdgeEditing) {
     EdgeMouseUp(button, VertexAt({x, y}));
   }
@@ -65,23 +66,30 @@ TPoint TGraf::Clamped(int32_t x, int32_t y) const {
 
 void TGraf::VertexMouseDown(MouseButton button, TCsucs* v, int32_t x, int32_t y) {
   if (button != MouseButton::Right) {
+    EndDrag();
     SelectedVertex = v;
     Sheet.Dragging = true;
+    if (v) dragStart_ = CurrentEditState();
   } else if (v) {
+    const EditState before = CurrentEditState();
     RemoveVertex(v);
+    NoteEdit(before);
     Redraw();
   } else {
     const TPoint q = Clamped(x, y);
     if (IsNearVertex(q)) return;
+    const EditState before = CurrentEditState();
     AddVertex(IntToStr(NextLabel), q.x, q.y);
     ForgetSteps();
     NextLabel = Wrap32(int64_t{NextLabel} + 1);
+    NoteEdit(before);
     Redraw();
   }
 }
 
 void TGraf::EdgeMouseUp(MouseButton button, TCsucs* v) {
   if (!v || !SelectedVertex) return;
+  const EditState before = CurrentEditState();
   if (button == MouseButton::Left) {
     const int32_t weight =
         IsUnweighted() ? DefaultWeight : WeightFromText(Controls.WeightEdit().Text());
@@ -89,6 +97,7 @@ void TGraf::EdgeMouseUp(MouseButton button, TCsucs* v) {
   } else {
     DeleteEdge(SelectedVertex, v);
   }
+  NoteEdit(before);
   ForgetSteps();
   Redraw();
 }

@@ -27,7 +27,7 @@ constexpr auto kPseudocode = cp1250::Text(
     u8"    ha d[u] + w(u, v) < d[v]\n"
     u8"      akkor d[v] := d[u] + w(u, v); pi[v] := u\n"
     u8"  szín[u] := fekete (befejezett)\n"
-    u8"kész: d[v] az s-ből v-be vezető legrövidebb út hossza");
+    u8"kész: nemnegatív súlyok esetén d[v] az s-ből v-be vezető legrövidebb út hossza");
 
 /// The pseudocode's lines by number.
 enum Line : int32_t { kInit = 1, kSource, kLoop, kMinimum, kArcs, kCompare, kRelax, kFinish, kEnd };
@@ -48,10 +48,15 @@ constexpr auto kPseudocode = cp1250::Text(
     u8"    ha d[u] + w(u, v) < d[v]\n"
     u8"      akkor d[v] := d[u] + w(u, v); pi[v] := u\n"
     u8"  menet := menet + 1\n"
-    u8"kész: d[v] a legrövidebb út hossza, ha nincs negatív kör");
+    u8"ellenőrzés: minden (u, v) élre\n"
+    u8"  ha d[u] + w(u, v) < d[v]\n"
+    u8"    akkor kiír: „Negatív kör!”; az ellenőrzés véget ér\n"
+    u8"kész: ha nem talált negatív kört, d[v] a legrövidebb út hossza");
 
 /// The pseudocode's lines by number.
-enum Line : int32_t { kInit = 1, kSource, kLoop, kArcs, kCompare, kRelax, kNextPass, kEnd };
+enum Line : int32_t {
+  kInit = 1, kSource, kLoop, kArcs, kCompare, kRelax, kNextPass, kCheck, kCheckCompare, kNegativeCycle, kEnd
+};
 static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
 
 }  // namespace bellman_ford
@@ -221,6 +226,21 @@ void TGraf::BellmanFordPass() {
   Pass = Succ(Pass);
 }
 
+void TGraf::BellmanFordCheck() {
+  ReportLines({bellman_ford::kCheck});
+  for (TCsucs* u = FirstVertex.get(); u; u = u->Next.get()) {
+    for (const TEl* a = u->FirstArc.get(); a; a = a->Next.get()) {
+      ReportLines({bellman_ford::kCheckCompare});
+      if (AddDist(u->D, a->Weight) < a->Target->D) {
+        ReportLines({bellman_ford::kNegativeCycle});
+        Controls.DList().Append(msg::kNegativeCycle);
+        SetArcStyle(u, a->Target, RedArcStyle, 4);
+        return;
+      }
+    }
+  }
+}
+
 void TGraf::StartBellmanFord() {
   BellmanFordInit();
   WriteHeadings(true);
@@ -230,6 +250,7 @@ void TGraf::StartBellmanFord() {
 bool TGraf::TickBellmanFord() {
   if (Pass >= VertexCount()) {
     SetAllVertexStyles(WhiteStyle);
+    BellmanFordCheck();
     return false;
   }
   ReportLines({bellman_ford::kLoop});

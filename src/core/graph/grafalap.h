@@ -141,8 +141,12 @@ struct TGrafAlap {
   // The .grf file.
   /// Writes the graph; an existing file is replaced only once the new one is complete.
   void SaveToFile(const std::filesystem::path& fileName) const;
+  /// The bytes SaveToFile writes.
+  std::string GrfBytes() const;
   /// Replaces the graph by the file's; pending holds the arcs waiting to be added.
   void LoadFromFile(const std::filesystem::path& fileName, bool unweighted, LineSink& pending);
+  /// LoadFromFile of a file holding bytes.
+  void LoadFromBytes(std::string_view bytes, bool unweighted, LineSink& pending);
   /// Position of the first TAB at or after from; length + 1 when none; -1 when
   /// from is below 1 or beyond length + 1.
   static int32_t NextTab(std::string_view s, int32_t from);

@@ -171,11 +171,13 @@ void AppendVertexLine(std::string& out, const TCsucs& v) {
 
 }  // namespace
 
-void TGrafAlap::SaveToFile(const std::filesystem::path& fileName) const {
+std::string TGrafAlap::GrfBytes() const {
   std::string content = Undirected ? "1\r\n" : "0\r\n";
   for (const TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) AppendVertexLine(content, *v);
-  WriteFileSafely(fileName, content);
+  return content;
 }
+
+void TGrafAlap::SaveToFile(const std::filesystem::path& fileName) const { WriteFileSafely(fileName, GrfBytes()); }
 
 void TGrafAlap::LoadFromFile(const std::filesystem::path& fileName, bool unweighted,
                              LineSink& pending) {
@@ -184,7 +186,13 @@ void TGrafAlap::LoadFromFile(const std::filesystem::path& fileName, bool unweigh
   const std::string bytes = ReadFileBytes(fileName);
   // Every position in a line must fit in int32; no real graph file comes near.
   if (bytes.size() > kMaxPositions) ThrowFileError(msg::kFileCannotRead, fileName);
-  LineReader lines(bytes);
+  LoadFromBytes(bytes, unweighted, pending);
+}
+
+void TGrafAlap::LoadFromBytes(std::string_view bytes, bool unweighted, LineSink& pending) {
+  Clear();
+  pending.Clear();
+  LineReader lines(bytes.substr(0, std::min(bytes.size(), kMaxPositions)));
   if (!lines.Eof()) Init(StrToInt(lines.ReadLine()) == 1, unweighted);
   std::vector<QueuedArc> queued;
   // A load that stops shows the arcs it had queued in the scratch list.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,7 @@ inline constexpr auto kDHeading = cp1250::Text(u8"d tömb tartalma iterációnk�
 inline constexpr auto kPiHeading = cp1250::Text(u8"Pi tömb tartalma iterációnként");
 inline constexpr auto kDMatrixHeading = cp1250::Text(u8"D Mátrix tartalma");
 inline constexpr auto kPiMatrixHeading = cp1250::Text(u8"Pi Mátrix tartalma");
+inline constexpr auto kNegativeCycle = cp1250::Text(u8"Negatív kör!");
 
 // The graph window's algorithm list, in list order.
 inline constexpr auto kItemBfs = cp1250::Text(u8"Szélességi bejárás");
@@ -91,10 +93,18 @@ inline constexpr auto kComparisons = cp1250::Text(u8"Az összehasonlítások sz�
 inline constexpr auto kTextHeading = cp1250::Text(u8"Szöveg: ");
 inline constexpr auto kPatternHeading = cp1250::Text(u8"Minta: ");
 
-/// "'text' is not a valid integer value", the text kept byte for byte.
+/// The most of a text that a message quotes: a message box lays out a long
+/// text for seconds, and the start of it says enough.
+inline constexpr std::size_t kQuotedLength = 40;
+inline constexpr auto kQuoteCut = cp1250::Text(u8"…");
+
+/// "'text' is not a valid integer value", the text kept byte for byte up to
+/// kQuotedLength characters, a longer one cut there and marked with "…".
 inline std::string NotAnInteger(std::string_view text) {
   std::string message(1, '\'');
-  message.append(text).append("' is not a valid integer value");
+  message.append(text.substr(0, kQuotedLength));
+  if (text.size() > kQuotedLength) message.append(kQuoteCut);
+  message.append("' is not a valid integer value");
   return message;
 }
 
