@@ -15,13 +15,12 @@
 #include "line_list_model.h"
 #include "qt_canvas.h"
 #include "recording_canvas.h"
+#include "sheet_canvas.h"
 #include "temp_folder.h"
 #include "text/errors.h"
 
 namespace zendolo {
 namespace {
-
-using QtControls = bench::ControlsOver<MemoryLineSink, ui::QtCanvas>;
 
 /// Pixels in which two pictures of one size differ.
 int DifferingPixels(const QImage& a, const QImage& b) {
@@ -53,10 +52,14 @@ bench::GrfText RandomGraph(std::mt19937& random, int n, int arcs, bool undirecte
   return g;
 }
 
-/// A graph window's graph over the Qt canvas, opened from a generated file.
+/// A graph window's graph over the window's canvas, at a scale, opened from a
+/// generated file.
 class QtGraph {
  public:
-  QtGraph() : controls(700, 350), g(controls) { g.NewGraph(false, false); }
+  explicit QtGraph(double scale = 1.0) : scale_(scale), controls(700, 350), g(controls) {
+    g.NewGraph(false, false);
+    if (scale != 1.0) controls.image.SetScale(scale, 1.0);
+  }
 
   void Open(const bench::GrfText& graph, bool unweighted = false) {
     const auto file = folder / "graph.grf";
@@ -67,19 +70,24 @@ class QtGraph {
     g.Redraw();
   }
 
-  /// The picture a whole drawing of the graph paints.
+  /// The shown picture a whole drawing of the graph paints.
   QImage WholePicture() const {
-    ui::QtCanvas canvas(700, 350);
+    ui::SheetCanvas canvas(700, 350);
+    if (scale_ != 1.0) canvas.SetScale(scale_, 1.0);
     TRajzlap sheet;
     sheet.Init(&canvas);
     g.Draw(sheet, 1, nullptr);
-    return canvas.Image();
+    return canvas.ShownImage();
   }
 
-  const QImage& Picture() const { return controls.image.Image(); }
+  const QImage& Picture() const { return controls.image.ShownImage(); }
 
+ private:
+  double scale_;
+
+ public:
   test_support::TempFolder folder;
-  QtControls controls;
+  bench::ControlsOver<MemoryLineSink, ui::SheetCanvas> controls;
   TGraf g;
 };
 
@@ -228,6 +236,16 @@ TEST(KeptPicture, EditingPaintsTheWholeDrawing) {
       ASSERT_EQ(DifferingPixels(graph.Picture(), graph.WholePicture()), 0)
           << "edit " << edit << " of kind " << kind;
     }
+  }
+}
+
+TEST(KeptPicture, AScaledWindowShowsTheWholeDrawingAfterEveryStep) {
+  std::mt19937 random(5);
+  for (const double scale : {1.5, 0.75, 2.0}) {
+    SCOPED_TRACE(scale);
+    QtGraph graph(scale);
+    graph.Open(RandomGraph(random, 30, 70, scale == 0.75));
+    ExpectEveryStepWhole(graph, kDijkstra, random);
   }
 }
 
