@@ -7,6 +7,7 @@
 #include "algorithms/algorithm_items.h"
 #include "algorithms/results_file.h"
 #include "encoding.h"
+#include "graph_file_load.h"
 #include "export/pictures.h"
 #include "export_picture.h"
 #include "help_window.h"
@@ -495,13 +496,23 @@ void TForm1::Megnyit1Click() {
     const bool unweighted = RadioGroup2.Index() != 0;
     const auto file = platform_.dialogs.OpenFileName(this, GraphFileDialog());
     if (file) {
-      tip_.Cancel();
-      graph_.OpenGraph(*file, unweighted);
-      graphFolder_ = file->parent_path();
+      Open(*file, unweighted);
     } else {
       graph_.Redraw();
     }
   });
+}
+
+void TForm1::OpenFile(const std::filesystem::path& file) {
+  guard_.Run([this, &file] { Open(file, RadioGroup2.Index() != 0); });
+}
+
+void TForm1::Open(const std::filesystem::path& file, bool unweighted) {
+  TGrafAlap loaded;
+  if (!LoadGraphFile(this, file, unweighted, loaded)) return;
+  tip_.Cancel();
+  graph_.ShowLoadedGraph(loaded);
+  graphFolder_ = file.parent_path();
 }
 
 void TForm1::Grfmentse1Click() {

@@ -180,6 +180,10 @@ struct TGraf : TGrafAlap {
   /// leaves this graph, its lists and the controls as they were; a loaded graph
   /// replaces this one as a new graph, weighted unless unweighted, and is drawn.
   void OpenGraph(const std::filesystem::path& file, bool unweighted);
+  /// OpenGraph's second half, for a graph loaded apart (on another thread):
+  /// loaded replaces this one as a new graph of its kind and weighting and is
+  /// drawn; loaded is left empty.
+  void ShowLoadedGraph(TGrafAlap& loaded);
   /// "Reset": a new graph of Backup's kind holding a copy of Backup, drawn;
   /// an edit when no run was on.
   void Reset();

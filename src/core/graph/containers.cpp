@@ -126,6 +126,17 @@ void TParLista::Append(TCsucs* a, TCsucs* b, int32_t value) {
   Link(a, b, value);
 }
 
+void TParLista::AppendAll(const std::vector<std::pair<TCsucs*, TCsucs*>>& pairs, int32_t value) {
+  // A large index is far bigger than the cache: room for all at once, and
+  // each look-up's memory fetched a few pairs ahead.
+  constexpr std::size_t kAhead = 8;
+  if (Index) Index->Reserve(Index->Size() + pairs.size());
+  for (std::size_t k = 0; k < pairs.size(); ++k) {
+    if (Index && k + kAhead < pairs.size()) Index->Prefetch(KeyOf(pairs[k + kAhead].first, pairs[k + kAhead].second));
+    Append(pairs[k].first, pairs[k].second, value);
+  }
+}
+
 void TParLista::Link(TCsucs* a, TCsucs* b, int32_t value) {
   std::unique_ptr<TParNode>& link = Last ? Last->Next : Next;
   link = std::make_unique<TParNode>();

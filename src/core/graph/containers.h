@@ -117,6 +117,8 @@ class TParLista {
   void Add(TCsucs* a, TCsucs* b, int32_t value);
   /// Appends {a, b} without looking for an equal member, for callers that know there is none.
   void Append(TCsucs* a, TCsucs* b, int32_t value);
+  /// Appends each {a, b} in turn as Append does, for callers that know none is a member.
+  void AppendAll(const std::vector<std::pair<TCsucs*, TCsucs*>>& pairs, int32_t value);
   /// Removes the first member equal to {a, b}, if any.
   void Remove(const TCsucs* a, const TCsucs* b);
   bool Contains(const TCsucs* a, const TCsucs* b) const;

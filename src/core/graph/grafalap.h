@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@
 namespace zendolo {
 
 struct TCsucs;
+
+/// Told how far a load has come, as a share of its work from 0 to 1 that
+/// never falls; answers false to have the load stop.
+using LoadProgress = std::function<bool(double done)>;
 
 /// One arc from the vertex that owns the list to Target.
 struct TEl {
@@ -158,10 +163,15 @@ struct TGrafAlap {
   void SaveToFile(const std::filesystem::path& fileName) const;
   /// The bytes SaveToFile writes.
   std::string GrfBytes() const;
-  /// Replaces the graph by the file's; pending holds the arcs waiting to be added.
-  void LoadFromFile(const std::filesystem::path& fileName, bool unweighted, LineSink& pending);
+  /// Replaces the graph by the file's; pending holds the arcs waiting to be
+  /// added. progress, when given, hears how far the load has come now and
+  /// then; when it answers false the load stops, leaves this graph and
+  /// pending empty and returns false.
+  bool LoadFromFile(const std::filesystem::path& fileName, bool unweighted, LineSink& pending,
+                    const LoadProgress& progress = {});
   /// LoadFromFile of a file holding bytes.
-  void LoadFromBytes(std::string_view bytes, bool unweighted, LineSink& pending);
+  bool LoadFromBytes(std::string_view bytes, bool unweighted, LineSink& pending,
+                     const LoadProgress& progress = {});
   /// Position of the first TAB at or after from; length + 1 when none; -1 when
   /// from is below 1 or beyond length + 1.
   static int32_t NextTab(std::string_view s, int32_t from);
@@ -175,6 +185,8 @@ struct TGrafAlap {
                bool unweighted, bool undirected) const;
 
  private:
+  friend class GrfLoad;
+
   static int32_t AddWrapped(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
   }
