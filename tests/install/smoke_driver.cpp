@@ -10,6 +10,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -62,19 +63,22 @@ bool ShowsInstalledPage(const zendolo::ui::TForm2& help, const QString& page) {
                 QStringLiteral("help page missing: ") + shown);
 }
 
+bool OnlyTheMainWindowShows(const zendolo::ui::ProgramWindows& w) {
+  const QWidgetList all = QApplication::topLevelWidgets();
+  return std::none_of(all.begin(), all.end(), [&w](const QWidget* t) { return t != &w.FoAblak && t->isVisible(); });
+}
+
 void PlaySession(zendolo::ui::ProgramWindows& w) {
-  if (!Expect(!w.Form1.isVisible() && !w.mintaillesztok.isVisible(), QStringLiteral("a window showed at start"))) {
-    return;
-  }
+  if (!Expect(OnlyTheMainWindowShows(w), QStringLiteral("a window showed at start"))) return;
   Trigger(w.FoAblak, "Grfalgoritmusok1");
   Trigger(w.FoAblak, "Mintaillesztalgoritmusok1");
-  if (!Expect(w.Form1.isVisible() && w.mintaillesztok.isVisible(), QStringLiteral("the menu showed no window"))) {
+  if (!Expect(w.Form1().isVisible() && w.mintaillesztok().isVisible(), QStringLiteral("the menu showed no window"))) {
     return;
   }
-  Trigger(w.Form1, "Sg1");
-  if (!ShowsInstalledPage(w.Form2, QStringLiteral("graf.html"))) return;
-  Trigger(w.mintaillesztok, "Sg1");
-  if (!ShowsInstalledPage(w.Form2, QStringLiteral("minta.html"))) return;
+  Trigger(w.Form1(), "Sg1");
+  if (!ShowsInstalledPage(w.Form2(), QStringLiteral("graf.html"))) return;
+  Trigger(w.mintaillesztok(), "Sg1");
+  if (!ShowsInstalledPage(w.Form2(), QStringLiteral("minta.html"))) return;
   w.FoAblak.close();
 }
 

@@ -99,9 +99,9 @@ class ScreenFit : public ::testing::Test {
     EXPECT_EQ(ControlsUnder(window, code.frameGeometry()).join(' ').toStdString(), "");
 
     Choose(window, "Sg1");
-    ASSERT_TRUE(windows.Form2.isVisible());
-    EXPECT_TRUE(ScreenArea(window).contains(windows.Form2.frameGeometry()));
-    EXPECT_EQ(ControlsUnder(window, windows.Form2.frameGeometry()).join(' ').toStdString(), "");
+    ASSERT_TRUE(windows.Form2().isVisible());
+    EXPECT_TRUE(ScreenArea(window).contains(windows.Form2().frameGeometry()));
+    EXPECT_EQ(ControlsUnder(window, windows.Form2().frameGeometry()).join(' ').toStdString(), "");
   }
 
   ScriptedPlatform platform;
@@ -109,11 +109,11 @@ class ScreenFit : public ::testing::Test {
 };
 
 TEST_F(ScreenFit, TheGraphWindowAndItsToolWindowsOpenOnScreenBelowTheMainMenu) {
-  OpensOnScreenWithItsToolWindows(windows.Form1, "Grfalgoritmusok1");
+  OpensOnScreenWithItsToolWindows(windows.Form1(), "Grfalgoritmusok1");
 }
 
 TEST_F(ScreenFit, TheMatchingWindowAndItsToolWindowsOpenOnScreenBelowTheMainMenu) {
-  OpensOnScreenWithItsToolWindows(windows.mintaillesztok, "Mintaillesztalgoritmusok1");
+  OpensOnScreenWithItsToolWindows(windows.mintaillesztok(), "Mintaillesztalgoritmusok1");
 }
 
 // ---- The graph window maximised ----
