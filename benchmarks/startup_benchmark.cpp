@@ -18,12 +18,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "platform.h"
-#include "program_windows.h"
-#include "qt_translation.h"
+#include "program.h"
 
 extern char** environ;
 
@@ -49,37 +49,23 @@ class FirstPaint final : public QObject {
   bool seen_ = false;
 };
 
-int EmptyProgram(int argc, char** argv) {
+/// Runs a program made by start, once the application object exists, until
+/// its first window has been painted.
+template <class Start>
+int UntilFirstPaint(int argc, char** argv, Start start) {
   QApplication app(argc, argv);
   FirstPaint paint;
   app.installEventFilter(&paint);
-  QWidget window;
-  window.showMaximized();
+  const auto started = start();
   return app.exec();
 }
 
-/// A window with one word: what any window that shows text pays, its fonts
-/// looked up and the word laid out, on a platform that does that only then.
-int WordProgram(int argc, char** argv) {
-  QApplication app(argc, argv);
-  FirstPaint paint;
-  app.installEventFilter(&paint);
-  QLabel window(QStringLiteral("Témakörök"));
-  window.showMaximized();
-  return app.exec();
-}
-
-/// The program's start-up as src/app/main.cpp makes it.
-int Program(int argc, char** argv) {
-  QApplication app(argc, argv);
-  FirstPaint paint;
-  app.installEventFilter(&paint);
-  const zendolo::ui::QtTranslation qtTexts;
-  zendolo::ui::QtDialogs dialogs;
-  zendolo::ui::QtErrorDisplay errors;
-  zendolo::ui::ProgramWindows windows({dialogs, errors});
-  windows.ShowMainWindow();
-  return app.exec();
+/// A maximised window of one kind, shown.
+template <class Window, class... Args>
+std::unique_ptr<Window> Shown(Args&&... args) {
+  auto window = std::make_unique<Window>(std::forward<Args>(args)...);
+  window->showMaximized();
+  return window;
 }
 
 /// Starts this program with one argument and returns the seconds until it
@@ -122,9 +108,12 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && std::strcmp(argv[1], "--empty") == 0) return EmptyProgram(argc, argv);
-  if (argc > 1 && std::strcmp(argv[1], "--word") == 0) return WordProgram(argc, argv);
-  if (argc > 1 && std::strcmp(argv[1], "--program") == 0) return Program(argc, argv);
+  const std::string kind = argc > 1 ? argv[1] : "";
+  if (kind == "--empty") return UntilFirstPaint(argc, argv, [] { return Shown<QWidget>(); });
+  // What any window that shows text pays, its fonts looked up and the word
+  // laid out, on a platform that does that only then.
+  if (kind == "--word") return UntilFirstPaint(argc, argv, [] { return Shown<QLabel>(QStringLiteral("Témakörök")); });
+  if (kind == "--program") return UntilFirstPaint(argc, argv, [] { return std::make_unique<zendolo::ui::Program>(); });
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   char path[4096] = {};
   const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);

@@ -1,0 +1,7 @@
+#include "program.h"
+
+namespace zendolo::ui {
+
+Program::Program() : windows_({dialogs_, errors_}) { windows_.ShowMainWindow(); }
+
+}  // namespace zendolo::ui
