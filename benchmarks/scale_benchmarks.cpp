@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -151,6 +152,21 @@ void RegisterFiles() {
           g.Init(false, false);
           MemoryLineSink pending;
           for (auto _ : state) g.LoadFromFile(path, false, pending);
+        })->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+        // The window's load: a listener that is told how far it came and may stop it.
+        benchmark::RegisterBenchmark(("load-heard/" + suffix).c_str(), [=](benchmark::State& state) {
+          const fs::path path = Files().Write(file, RingGraph(n, perVertex, undirected).Text());
+          TGrafAlap g;
+          g.Init(false, false);
+          MemoryLineSink pending;
+          std::atomic<int> done{0};
+          const std::atomic<bool> stop{false};
+          for (auto _ : state) {
+            g.LoadFromFile(path, false, pending, [&](double share) {
+              done.store(static_cast<int>(share * 1000));
+              return !stop.load();
+            });
+          }
         })->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
         benchmark::RegisterBenchmark(("save/" + suffix).c_str(), [=](benchmark::State& state) {
           const fs::path path = Files().Write(file, RingGraph(n, perVertex, undirected).Text());
@@ -304,6 +320,9 @@ void PrintFigures(const FigureReporter& r) {
                   kind, per, l2 * 1e3, s2 * 1e3, l2 / s2);
       std::printf("| Load growth 10 000 → 100 000, %s, %s arcs per vertex | %.1f | <= 12 |\n", kind, per,
                   l2 / l1);
+      const double heard = Get(r, "load-heard/" + mid + "100000");
+      std::printf("| Load told its progress / load alone, %s, %s arcs per vertex, 100 000 vertices | %.1f ms / %.1f ms = %.2f | <= 1.05 |\n",
+                  kind, per, heard * 1e3, l2 * 1e3, heard / l2);
     }
   }
 }

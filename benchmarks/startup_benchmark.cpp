@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
   // What any window that shows text pays, its fonts looked up and the word
   // laid out, on a platform that does that only then.
   if (kind == "--word") return UntilFirstPaint(argc, argv, [] { return Shown<QLabel>(QStringLiteral("Témakörök")); });
-  if (kind == "--program") return UntilFirstPaint(argc, argv, [] { return std::make_unique<zendolo::ui::Program>(); });
+  if (kind == "--program") return UntilFirstPaint(argc, argv, [] { return std::make_unique<zendolo::ui::Program>(std::nullopt); });
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   char path[4096] = {};
   const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);

@@ -2,6 +2,8 @@
 
 namespace zendolo::ui {
 
-Program::Program() : windows_({dialogs_, errors_}) { windows_.ShowMainWindow(); }
+Program::Program(const std::optional<std::filesystem::path>& file) : windows_({dialogs_, errors_}) {
+  windows_.Start(file);
+}
 
 }  // namespace zendolo::ui

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMenuBar>
+#include <QTimer>
 #include <utility>
 
 namespace zendolo::ui {
@@ -39,6 +40,23 @@ TForm1& ProgramWindows::Form1() {
 Tmintaillesztok& ProgramWindows::mintaillesztok() {
   if (!matching_) Make(matching_, platform_, Form2()).OpenBelow(*FoAblak.menuBar());
   return *matching_;
+}
+
+void ProgramWindows::Start(const std::optional<std::filesystem::path>& file) {
+  ShowMainWindow();
+  // From within the event loop, so that the windows are up behind a long
+  // load or its message, and closing the main window then still ends the program.
+  if (file) QTimer::singleShot(0, &FoAblak, [this, path = *file] { OpenGraphFile(path); });
+}
+
+void ProgramWindows::OpenGraphFile(const std::filesystem::path& file) {
+  ShowWindow(Form1());
+  Form1().OpenFile(file);
+}
+
+std::optional<std::filesystem::path> FileArgument(int argc, char* argv[]) {
+  if (argc < 2) return std::nullopt;
+  return std::filesystem::path(argv[1]);
 }
 
 }  // namespace zendolo::ui

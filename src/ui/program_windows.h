@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "deferred_icon_style.h"
 #include "graph_window.h"
@@ -26,6 +28,12 @@ class ProgramWindows {
 
   /// Shows the main window maximised, as the program starts.
   void ShowMainWindow();
+  /// Start-up: the main window as ShowMainWindow shows it and, when the
+  /// command line named a file, that file opened in the graph window once
+  /// the event loop runs.
+  void Start(const std::optional<std::filesystem::path>& file);
+  /// Shows the graph window in front and opens file in it.
+  void OpenGraphFile(const std::filesystem::path& file);
 
   /// The graph window, made the first time it is asked for.
   TForm1& Form1();
@@ -56,5 +64,9 @@ class ProgramWindows {
   std::unique_ptr<TForm1> graph_;
   std::unique_ptr<Tmintaillesztok> matching_;
 };
+
+/// The file a command line names: its first argument after the program's
+/// name, with the bytes it was given; none when there is none.
+std::optional<std::filesystem::path> FileArgument(int argc, char* argv[]);
 
 }  // namespace zendolo::ui
