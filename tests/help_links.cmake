@@ -1,7 +1,8 @@
 # Checks the help pages in HELP_DIR: every href and src names a page of the
 # folder (and, with a #fragment, an anchor on it), nothing points outside the
-# folder, and every page can be reached from graf.html by following links.
-# Run: cmake -DHELP_DIR=<folder> -P help_links.cmake
+# folder but a zendolo-pelda: link naming a file of EXAMPLES_DIR, and every page
+# can be reached from graf.html by following links.
+# Run: cmake -DHELP_DIR=<folder> -DEXAMPLES_DIR=<folder> -P help_links.cmake
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT DEFINED HELP_DIR OR NOT IS_DIRECTORY "${HELP_DIR}")
@@ -42,6 +43,16 @@ foreach(page IN LISTS pages)
   foreach(target IN LISTS targets)
     if(target STREQUAL "")
       fail("${page}: an empty link")
+      continue()
+    endif()
+    if(target MATCHES "^zendolo-pelda:")
+      string(REGEX REPLACE "^zendolo-pelda:" "" example "${target}")
+      if(NOT DEFINED EXAMPLES_DIR OR example STREQUAL "" OR example MATCHES "[/\\]"
+         OR NOT EXISTS "${EXAMPLES_DIR}/${example}" OR IS_DIRECTORY "${EXAMPLES_DIR}/${example}")
+        fail("${page}: '${target}' names no example file")
+      else()
+        pass()
+      endif()
       continue()
     endif()
     if(target MATCHES "^[A-Za-z][A-Za-z0-9+.-]*:" OR target MATCHES "^/")

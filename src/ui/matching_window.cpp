@@ -5,6 +5,8 @@
 #include <QStatusBar>
 
 #include "encoding.h"
+#include "examples_menu.h"
+#include "files/examples.h"
 #include "help_window.h"
 #include "export/pictures.h"
 #include "export_picture.h"
@@ -186,6 +188,7 @@ void Tmintaillesztok::BuildMenu() {
             [this] { Rajzlapmentsekpknt1Click(); });
   AddAction(*save, "Tesztadatokmense1", QStringLiteral("&Eredmények metése fájlba"),
             [this] { Tesztadatokmense1Click(); });
+  AddExamplesMenu(*menu, MatchingExampleTitles(), [this](std::size_t k) { OpenExample(k); });
   AddAction(*menu, "Pszeudokd1", QStringLiteral("&Pszeudokód"), [this] { Pszeudokd1Click(); });
   AddAction(*menu, "Sg1", QStringLiteral("&Súgó"), [this] { Sg1Click(); })
       .setShortcut(Qt::Key_F1);
@@ -371,6 +374,20 @@ void Tmintaillesztok::resetClick() {
     state_.ResetGrid();
     SetIdleControls();
     Redraw();
+  });
+}
+
+void Tmintaillesztok::OpenExample(std::size_t index) {
+  guard_.Run([this, index] {
+    const MatchingExample example =
+        ReadMatchingExample(ReadFileBytes(ExamplePath(kMatchingExampleFiles.at(index))));
+    resetClick();
+    szoveg.setText(ToQString(example.text));
+    minta.setText(ToQString(example.pattern));
+    ABC.setText(ToQString(example.alphabet));
+    algvalaszt.setCurrentIndex(example.algorithm);
+    algvalasztChange(example.algorithm);
+    state_.ForgetSteps();
   });
 }
 
