@@ -1,5 +1,6 @@
 #include "animation_keys.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -62,7 +63,8 @@ bool IsTypingKey(const QKeyEvent& key, bool confirms) {
 }  // namespace
 
 AnimationKeys::AnimationKeys(QWidget& window, const AnimationButtons& buttons)
-    : forward_(&window), back_(&window), stepByStep_(&window), start_(&window), stop_(&window), reset_(&window) {
+    : buttons_(buttons),
+      forward_(&window), back_(&window), stepByStep_(&window), start_(&window), stop_(&window), reset_(&window) {
   Bind(forward_, Keys({Qt::Key_Space, Qt::Key_Right}), [buttons] { Forward(buttons); });
   Bind(back_, Keys({Qt::Key_Left, Qt::Key_Backspace}), [&vissza = buttons.vissza] { Press(vissza); });
   Bind(stepByStep_, Keys({Qt::Key_Return, Qt::Key_Enter}), [&lepesinit = buttons.lepesinit] { Press(lepesinit); });
@@ -70,6 +72,20 @@ AnimationKeys::AnimationKeys(QWidget& window, const AnimationButtons& buttons)
        [&start = buttons.start] { Press(start); });
   Bind(stop_, Keys({Qt::Key_Escape}), [&stop = buttons.stop] { Press(stop); });
   Bind(reset_, Keys({Qt::CTRL | Qt::Key_R}), [&reset = buttons.reset] { Press(reset); });
+}
+
+void AnimationKeys::LeaveAfterChoosing(QComboBox& combo) {
+  QObject::connect(&combo, &QComboBox::activated, &combo, [&combo, buttons = buttons_] {
+    // A choice the combo makes as its edit loses the focus leaves the focus where it went.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus != &combo && !combo.isAncestorOf(focus)) return;
+    for (QPushButton* button : {&buttons.lepesinit, &buttons.step, &buttons.stop, &buttons.folytat}) {
+      if (button->isEnabled()) {
+        button->setFocus(Qt::OtherFocusReason);
+        return;
+      }
+    }
+  });
 }
 
 bool TypingKeys::eventFilter(QObject* watched, QEvent* event) {

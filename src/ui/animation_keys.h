@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QObject>
 #include <QPushButton>
 #include <QShortcut>
@@ -29,7 +30,13 @@ class AnimationKeys final {
  public:
   AnimationKeys(QWidget& window, const AnimationButtons& buttons);
 
+  /// Once an item is chosen in the combo box, with the mouse or the keys, the
+  /// focus leaves it for the run's buttons, so Enter starts a run and the
+  /// arrows step it rather than edit the combo's text.
+  void LeaveAfterChoosing(QComboBox& combo);
+
  private:
+  AnimationButtons buttons_;
   QShortcut forward_;
   QShortcut back_;
   QShortcut stepByStep_;

@@ -165,11 +165,7 @@ void TForm1::BuildLayout() {
   algvalaszt.setEditable(true);
   algvalaszt.setInsertPolicy(QComboBox::NoInsert);
   for (const AlgorithmItem& item : kAlgorithmItems) algvalaszt.addItem(ToQString(item.text));
-  kesleltetes.setEditable(true);
-  kesleltetes.setInsertPolicy(QComboBox::NoInsert);
-  for (const std::string_view delay : kDelayItems) kesleltetes.addItem(ToQString(delay));
-  kesleltetes.setCurrentIndex(-1);
-  kesleltetes.setEditText(QString::number(kDefaultDelay));
+  ShowDelays(kesleltetes);
   for (QWidget* edit : std::initializer_list<QWidget*>{&kovelsuly, &kovel, &sor, &algvalaszt, &kesleltetes}) {
     typingKeys_.Watch(*edit);
   }
@@ -245,6 +241,7 @@ void TForm1::Connect() {
   connect(&kesleltetes, &QComboBox::editTextChanged, this,
           [this](const QString& text) { kesleltetesChange(text); });
   connect(&algvalaszt, &QComboBox::activated, this, [this](int index) { algvalasztChange(index); });
+  keys_.LeaveAfterChoosing(algvalaszt);
   RadioGroup1.OnChanged([this](int index) { guard_.Run([this, index] { graph_.EditModeChanged(index); }); });
   RadioGroup2.OnChanged([this](int index) { guard_.Run([this, index] { graph_.EdgeTypeChanged(index); }); });
   Image1.OnMouseDown([this](MouseButton b, int x, int y) { guard_.Run([=, this] { ImageMouseDown(b, x, y); }); });

@@ -8,6 +8,7 @@ namespace zendolo::ui {
 ImageView::ImageView(const QImage& image, QWidget* parent) : QWidget(parent), image_(image) {
   setFixedSize(image.size());
   setMouseTracking(true);
+  setFocusPolicy(Qt::ClickFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

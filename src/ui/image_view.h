@@ -12,6 +12,7 @@ namespace zendolo::ui {
 /// Shows a picture 1:1 and hands the mouse to the core: presses and releases
 /// with their button, and every move, in the picture's pixels. While a button
 /// is held the view keeps receiving the mouse, so a position may lie outside it.
+/// A click takes the focus from an edit, so the keys go to the window's run.
 class ImageView final : public QWidget {
   Q_OBJECT
 

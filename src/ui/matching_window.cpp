@@ -140,10 +140,7 @@ void Tmintaillesztok::StyleControls() {
 
   SetUpList(algvalaszt);
   for (const MatchingAlgorithm& algorithm : kMatchingAlgorithms) algvalaszt.addItem(ToQString(algorithm.Title));
-  SetUpList(kesleltetes);
-  for (const std::string_view delay : kDelayItems) kesleltetes.addItem(ToQString(delay));
-  kesleltetes.setCurrentIndex(-1);
-  kesleltetes.setEditText(QString::number(kDefaultDelay));
+  ShowDelays(kesleltetes);
   kesleltetes.lineEdit()->setValidator(&validator_);
 
   start.setToolTip(QStringLiteral("Az illesztés indítása időzítve, a késleltetés szerint (Ctrl+Enter)"));
@@ -202,6 +199,7 @@ void Tmintaillesztok::Connect() {
   connect(&kesleltetes, &QComboBox::editTextChanged, this,
           [this](const QString& text) { kesleltetesChange(text); });
   connect(&algvalaszt, &QComboBox::activated, this, [this](int index) { algvalasztChange(index); });
+  keys_.LeaveAfterChoosing(algvalaszt);
   for (QLineEdit* edit : {&szoveg, &minta}) connect(edit, &QLineEdit::textEdited, this, [this] { InputEdited(); });
 }
 

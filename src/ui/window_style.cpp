@@ -5,7 +5,9 @@
 #include <QFontDatabase>
 #include <QPalette>
 
+#include "encoding.h"
 #include "qt_colour.h"
+#include "text/convert.h"
 #include "text/seged.h"
 
 namespace zendolo::ui {
@@ -61,6 +63,15 @@ void ShowStack(QListView& view, LineListModel& model, TColor background) {
   view.setFont(WindowFont(12, true));
   model.SetRowHeight(kStackRowHeight);
   view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void ShowDelays(QComboBox& combo) {
+  combo.setEditable(true);
+  combo.setInsertPolicy(QComboBox::NoInsert);
+  combo.setCompleter(nullptr);
+  for (const std::string_view delay : kDelayItems) combo.addItem(ToQString(delay));
+  combo.setCurrentIndex(-1);
+  combo.setEditText(QString::number(kDefaultDelay));
 }
 
 QAction& AddAction(QMenu& menu, const char* objectName, const QString& text,

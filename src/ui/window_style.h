@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QFont>
 #include <QLineEdit>
 #include <QListView>
@@ -27,6 +28,10 @@ void SetBaseColour(QWidget& widget, TColor colour);
 void ShowLines(QListView& view, LineListModel& model, TColor background);
 /// A list box showing a stack: twelve rows of 20 pixels in a larger bold font.
 void ShowStack(QListView& view, LineListModel& model, TColor background);
+
+/// The delay combo box: its items, the default delay in its edit, and no
+/// completion, so a typed delay stays as typed ("1" is not completed to "100").
+void ShowDelays(QComboBox& combo);
 
 /// A named menu item that runs handler when chosen.
 QAction& AddAction(QMenu& menu, const char* objectName, const QString& text,

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 #include "graph_window_fixture.h"
+#include "keys.h"
 #include "matching_window_fixture.h"
 
 namespace zendolo::ui::test_support {
@@ -32,6 +36,21 @@ TYPED_TEST(AnimationWindow, DelayTextRules) {
   this->TypeDelay(QStringLiteral("200"));
   EXPECT_TRUE(timer.isActive());
   EXPECT_EQ(timer.interval(), 200);
+}
+
+TYPED_TEST(AnimationWindow, ATypedDelayStaysAsTyped) {
+  QTimer& timer = this->template Find<QTimer>("Timer1");
+  ASSERT_TRUE(Activate(this->window));
+  QLineEdit& delay = *this->template Find<QComboBox>("kesleltetes").lineEdit();
+  delay.setFocus();
+  delay.clear();
+  QTest::keyClicks(&delay, QStringLiteral("1"));
+  EXPECT_EQ(delay.text(), QStringLiteral("1"));
+  EXPECT_EQ(timer.interval(), 1);
+  QTest::keyClicks(&delay, QStringLiteral("5"));
+  QTest::keyClick(&delay, Qt::Key_Return);
+  EXPECT_EQ(delay.text(), QStringLiteral("15"));
+  EXPECT_EQ(timer.interval(), 15);
 }
 
 }  // namespace

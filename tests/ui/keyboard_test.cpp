@@ -250,6 +250,47 @@ TEST_F(GraphKeys, TheMenuKeysWorkFromAnEditAndShowInTheMenu) {
 
 // ---- Both windows ----
 
+template <class Fixture>
+class BothWindowsKeys : public Fixture {};
+
+using KeyWindows = ::testing::Types<GraphKeys, MatchingKeys>;
+TYPED_TEST_SUITE(BothWindowsKeys, KeyWindows);
+
+TYPED_TEST(BothWindowsKeys, EnterStartsSteppingAfterAnAlgorithmIsChosenWithTheMouse) {
+  auto& algorithms = this->template Find<QComboBox>("algvalaszt");
+  algorithms.setFocus();
+  ClickItem(algorithms, 1);
+  ASSERT_EQ(algorithms.currentIndex(), 1);
+  PressKey(this->window, Qt::Key_Return);
+  EXPECT_EQ(EnabledButtons(this->window), kStepping);
+  PressKey(this->window, Qt::Key_Right);
+  EXPECT_EQ(EnabledButtons(this->window), kSteppedOnce);
+  EXPECT_EQ(algorithms.currentText(), algorithms.itemText(1));
+  EXPECT_TRUE(this->platform.errors.isEmpty()) << this->platform.errors.join('\n').toStdString();
+}
+
+TYPED_TEST(BothWindowsKeys, AnAlgorithmTypedInAndLeftForAnotherEditLeavesTheFocusThere) {
+  auto& algorithms = this->template Find<QComboBox>("algvalaszt");
+  algorithms.setFocus();
+  algorithms.lineEdit()->setText(algorithms.itemText(2));
+  QWidget& delay = this->Find("kesleltetes");
+  delay.setFocus();
+  EXPECT_EQ(algorithms.currentIndex(), 2);
+  EXPECT_TRUE(delay.hasFocus());
+}
+
+TYPED_TEST(BothWindowsKeys, AClickOnTheDrawingTakesTheKeysFromAnEdit) {
+  this->Click("lepesinit");
+  auto& delay = this->template Find<QComboBox>("kesleltetes");
+  delay.setFocus();
+  QWidget& drawing = this->Find("Image1");
+  QTest::mouseClick(&drawing, Qt::LeftButton, {}, QPoint(drawing.width() - 8, drawing.height() - 8));
+  EXPECT_EQ(QApplication::focusWidget(), &drawing);
+  PressKey(this->window, Qt::Key_Space);
+  EXPECT_EQ(EnabledButtons(this->window), kSteppedOnce);
+  EXPECT_EQ(delay.currentText(), QStringLiteral("0"));
+}
+
 TEST(AnimationWindows, EveryButtonTellsItsKeysInItsTooltip) {
   ScriptedPlatform platform;
   TForm2 help;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -22,6 +24,15 @@ inline bool Activate(QWidget& window) {
 inline void PressKey(QWidget& window, QKeyCombination key) {
   QWidget* focus = QApplication::focusWidget();
   QTest::keyClick(focus ? focus : &window, key.key(), key.keyboardModifiers());
+}
+
+/// Opens the combo box's list and clicks an item of it with the mouse.
+inline void ClickItem(QComboBox& combo, int item) {
+  combo.showPopup();
+  QAbstractItemView& list = *combo.view();
+  const QPoint at = list.visualRect(list.model()->index(item, 0)).center();
+  QTest::mouseMove(list.viewport(), at);
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
 }
 
 /// The animation buttons that are enabled, in the order of their table.
