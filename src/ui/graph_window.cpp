@@ -11,6 +11,7 @@
 #include "export_picture.h"
 #include "help_window.h"
 #include "qt_colour.h"
+#include "text/article.h"
 #include "text/convert.h"
 #include "files/safe_file.h"
 #include "text/seged.h"
@@ -21,6 +22,12 @@ namespace zendolo::ui {
 namespace {
 
 const FileDialogSpec kGraphFileDialog{QStringLiteral("gráf (*.grf)|*.grf"), QStringLiteral("grf")};
+/// A label with its article, as a sentence begins: "A 2", "Az 1".
+QString LabelOpeningASentence(std::string_view label) {
+  QString article = ToQString(ArticleFor(label));
+  article[0] = article[0].toUpper();
+  return article + u' ' + ToQString(label);
+}
 const FileDialogSpec kResultsDialog{QStringLiteral("Text File|*.txt"), QStringLiteral("txt")};
 
 constexpr TColor kMaroon = 0x000080;
@@ -183,7 +190,7 @@ void TForm1::BuildLayout() {
   Button3.setToolTip(QStringLiteral("A következő csúcs címkéjének csökkentése"));
   tippelj.setToolTip(QStringLiteral("Lépésenkénti futásban a Step előbb megkérdezi, melyik csúcs vagy él következik"));
   tip_.question.setToolTip(
-      QStringLiteral("Kattints a csúcsra a rajzlapon; élhez nyomd le a gombot az egyik végén, és engedd fel a másikon"));
+      QStringLiteral("Kattintson a csúcsra a rajzlapon; élhez nyomja le a gombot az egyik végén, és engedje fel a másikon"));
   tippigen.setToolTip(QStringLiteral("A választott él bekerül a fába"));
   tippnem.setToolTip(QStringLiteral("A választott él nem kerül be a fába: kört zárna"));
 }
@@ -395,7 +402,7 @@ void TForm1::ImageMouseUp(MouseButton button, int x, int y) {
 void TForm1::GuessVertex(const TCsucs* v) {
   const std::optional<GraphForecast> pick = graph_.NextPick();
   if (!pick) return;
-  Answered(pick->Vertex == v, QStringLiteral("A(z) %1 csúcs következik").arg(ToQString(pick->Vertex->Label)));
+  Answered(pick->Vertex == v, QStringLiteral("%1 csúcs következik").arg(LabelOpeningASentence(pick->Vertex->Label)));
 }
 
 void TForm1::GuessEdge(bool joinsTree) {
@@ -404,8 +411,8 @@ void TForm1::GuessEdge(bool joinsTree) {
     if (!tip_.Asking() || !pick || !chosenFrom_) return;
     const bool right =
         IsForecastArc(*pick, chosenFrom_, chosenTo_, graph_.IsUndirected()) && pick->JoinsTree == joinsTree;
-    Answered(right, QStringLiteral("A(z) %1–%2 él következik")
-                        .arg(ToQString(pick->ArcFrom->Label), ToQString(pick->ArcTo->Label)));
+    Answered(right, QStringLiteral("%1–%2 él következik")
+                        .arg(LabelOpeningASentence(pick->ArcFrom->Label), ToQString(pick->ArcTo->Label)));
   });
 }
 

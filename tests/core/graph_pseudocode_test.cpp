@@ -58,24 +58,28 @@ TEST_F(GraphPseudocode, EveryStepReportsTheLinesItCarriedOut) {
   const LineNumbers bfsDiscovers = {3, 4, 5, 6, 7, 8};
   const LineNumbers dfsRoot = {3, 4, 5, 6};
   const LineNumbers dfsTreeArc = {3, 4, 7, 8, 9, 10, 11};
-  const LineNumbers dfsOtherArc = {3, 4, 7, 8, 9, 12};
-  const LineNumbers dfsFinish = {3, 4, 7, 8, 13};
+  const LineNumbers dfsOtherArc = {3, 4, 7, 8, 9, 12, 14};
+  const LineNumbers dfsSeenEdge = {3, 4, 7, 8, 9, 12, 13};
+  const LineNumbers dfsFinish = {3, 4, 7, 8, 15};
   const LineNumbers relaxes = {3, 4, 5, 6, 7, 8};
   const LineNumbers kruskalJoins = {2, 3, 4, 5};
   const LineNumbers dagRoot = {2, 3, 4};
   const LineNumbers dagTreeArc = {2, 3, 5, 6, 7, 8};
   const LineNumbers dagFinish = {2, 3, 5, 6, 11};
   const LineNumbers dagWrite = {13, 14};
-  const LineNumbers sccArc = {2, 3, 5, 6, 7};
-  const LineNumbers sccFinish = {2, 3, 5, 6, 8};
-  const LineNumbers sccRoot = {10, 11, 12, 13};
-  const LineNumbers sccStep = {10, 11, 14};
+  const LineNumbers sccTreeArc = {2, 3, 5, 6, 7, 8};
+  const LineNumbers sccOtherArc = {2, 3, 5, 6, 7};
+  const LineNumbers sccFinish = {2, 3, 5, 6, 9};
+  const LineNumbers sccRoot = {11, 12, 13, 14};
+  const LineNumbers sccStep = {11, 12, 15};
   const std::vector<LinesCase> cases = {
       {"BFS discovers two, meets a grey vertex, then a vertex without arcs", kBfs, false, 3,
        {{1, 2, 1}, {1, 3, 1}, {2, 3, 1}},
        {{1, 2}, bfsDiscovers, {3, 4, 5, 6, 8}, {3, 4, 5, 8}, {9}}},
       {"DFS: a tree arc, a back arc, finishing, and a second root", kDfs, false, 3, {{1, 2, 1}, {2, 1, 1}},
-       {{1, 2}, dfsRoot, dfsTreeArc, dfsOtherArc, dfsFinish, dfsFinish, dfsRoot, dfsFinish, {14}}},
+       {{1, 2}, dfsRoot, dfsTreeArc, dfsOtherArc, dfsFinish, dfsFinish, dfsRoot, dfsFinish, {16}}},
+      {"DFS on an undirected edge meets the tree edge again from below", kDfs, true, 2, {{1, 2, 1}},
+       {{1, 2}, dfsRoot, dfsTreeArc, dfsSeenEdge, dfsFinish, dfsFinish, {16}}},
       {"Dijkstra relaxes, fails to relax, skips a finished target", kDijkstra, false, 3,
        {{1, 2, 1}, {1, 3, 3}, {2, 3, 5}, {3, 1, 1}},
        {{1, 2}, relaxes, {3, 4, 5, 6, 8}, {3, 4, 5, 8}, {9}}},
@@ -97,8 +101,8 @@ TEST_F(GraphPseudocode, EveryStepReportsTheLinesItCarriedOut) {
        {{1}, dagRoot, dagTreeArc, {2, 3, 5, 6, 7, 9, 10, 15}}},
       {"Strong components: both passes and the colouring", kStrongComponents, false, 3,
        {{1, 2, 1}, {2, 1, 1}, {2, 3, 1}},
-       {{1}, {2, 3, 4}, sccArc, sccArc, sccArc, sccFinish, sccFinish, sccFinish, {9}, sccRoot, sccStep, sccStep,
-        sccStep, sccStep, sccRoot, sccRoot, sccStep, sccStep, {10}, {15}}},
+       {{1}, {2, 3, 4}, sccTreeArc, sccOtherArc, sccTreeArc, sccFinish, sccFinish, sccFinish, {10}, sccRoot,
+        sccStep, sccStep, sccStep, sccStep, sccRoot, sccRoot, sccStep, sccStep, {11}, {16}}},
   };
   for (const LinesCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -413,9 +417,9 @@ TEST(GraphPseudocodeText, LinesAreNumberedFromOneAlignedToTheWidestNumber) {
                        "9. kész: d[v] a legkevesebb élű s-v út hossza",
                    }));
   const std::vector<std::string> dfs = GraphPseudocodeLines(kDfs);
-  ASSERT_EQ(dfs.size(), 14U);
+  ASSERT_EQ(dfs.size(), 16U);
   EXPECT_EQ(dfs[0].substr(0, 4), " 1. ");
-  EXPECT_EQ(dfs[13].substr(0, 4), "14. ");
+  EXPECT_EQ(dfs[15].substr(0, 4), "16. ");
   EXPECT_TRUE(GraphPseudocodeLines(static_cast<uint8_t>(kGraphAlgorithms.size())).empty());
 }
 

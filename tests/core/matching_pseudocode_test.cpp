@@ -211,6 +211,9 @@ TEST_F(MatchingPseudocode, TheReasonNamesWhatDecidedTheShift) {
       {"KMP falls back through the next table", kKMP, "AABAAAB", "AAAB", "", 2, 1,
        "A next tömb szerint next[2] = 1, vagyis az eddig egyező 2 betű közül az utolsó 1 a minta "
        "elejeként illeszkedve marad, így az új eltolás 1."},
+      {"KMP falls back to no border", kKMP, "AAB", "AB", "", 1, 1,
+       "A next tömb szerint next[1] = 0, vagyis az eddig egyező 1 betűnek nincs olyan valódi vége, amely a "
+       "minta eleje is, így a minta eleje az eltérő szövegbetű alá kerül: az új eltolás 1."},
       {"KMP moves on after its first letter", kKMP, "AABAAAB", "AAAB", "", 4, 3,
        "Már a minta első betűje sem egyezik, ezért a minta eggyel jobbra lép, a következő szövegbetűre: "
        "az új eltolás 3."},
@@ -227,7 +230,7 @@ TEST_F(MatchingPseudocode, TheReasonNamesWhatDecidedTheShift) {
        "A minta utáni szövegbetű X nincs a mintában, ezért a minta a shift tábla egyéb értékével, "
        "m + 1 = 3 lépéssel halad: az új eltolás 3."},
       {"RK hashes differ", kRK, "BNA", "A", "", 0, 1,
-       "Az ablak hash-értéke (1) eltér a mintáétól (0), ezért a minta eggyel jobbra lép: az új eltolás 1."},
+       "A minta alatti szövegrész hash-értéke (1) eltér a mintáétól (0), ezért a minta eggyel jobbra lép: az új eltolás 1."},
       {"RK spurious hit", kRK, "BNA", "A", "", 2, 2,
        "A hash-értékek egyeztek, de egy betű eltér (hamis találat), ezért a minta eggyel jobbra lép: "
        "az új eltolás 2."},

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "text/article.h"
 #include "text/convert.h"
 #include "text/cp1250.h"
 #include "text/errors.h"
@@ -31,6 +32,19 @@ TEST(FolderOf, KeepsThePathUpToTheLastSlash) {
   EXPECT_EQ(TSeged::FolderOf("/usr/bin/"), "/usr/bin/");
   EXPECT_EQ(TSeged::FolderOf("/usr/bin/zendolo"), "/usr/bin/");
   EXPECT_EQ(TSeged::FolderOf(""), "");
+}
+
+TEST(ArticleFor, FollowsTheSoundOfTheLabel) {
+  struct Case { const char* label; const char* article; };
+  for (const Case& c : {Case{"1", "az"}, Case{"2", "a"}, Case{"5", "az"}, Case{"10", "a"}, Case{"11", "a"},
+                        Case{"15", "a"}, Case{"50", "az"}, Case{"57", "az"}, Case{"100", "a"}, Case{"512", "az"},
+                        Case{"1000", "az"}, Case{"1999", "az"}, Case{"2000", "a"}, Case{"5000", "az"},
+                        Case{"10000", "a"}, Case{"50000", "az"}, Case{"1000000", "az"}, Case{"0", "a"},
+                        Case{"007", "a"}, Case{"-1", "a"}, Case{"1a", "az"}, Case{"A", "az"}, Case{"B", "a"},
+                        Case{"F", "az"}, Case{"s", "az"}, Case{"Sz", "az"}, Case{"Fa", "a"}, Case{"Ede", "az"},
+                        Case{"\xC1gi", "az"}, Case{"\xF5r", "az"}, Case{"", "a"}}) {
+    EXPECT_EQ(ArticleFor(c.label), c.article) << c.label;
+  }
 }
 
 TEST(StrToInt, AcceptsThePlatformForms) {

@@ -580,7 +580,7 @@ TEST_F(GraphWindowTest, TippeljAsksTheNextVertexBeforeEachPickingStepAndKeepsThe
   Press(Qt::LeftButton, kC);
   Release(Qt::LeftButton, kC);
   EXPECT_EQ(Caption("tippvalasz"),
-            QStringLiteral("Nem jó. A(z) 2 csúcs következik: ez a csúcs áll a sor elején, és a szélességi bejárás "
+            QStringLiteral("Nem jó. A 2 csúcs következik: ez a csúcs áll a sor elején, és a szélességi bejárás "
                            "mindig a sor elejéről veszi ki a következő csúcsot."));
   EXPECT_EQ(Caption("tippek"), QStringLiteral("Helyes tippek: 1 / 2"));
   EXPECT_EQ(ClippedTexts(window), QStringList());
@@ -663,7 +663,7 @@ TEST_F(GraphWindowTest, TippeljForKruskalTakesAnEdgeDrawnEndToEndAndWhetherItJoi
   Drag(kA, kC);
   Click("tippnem");
   EXPECT_EQ(Caption("tippvalasz"),
-            QStringLiteral("Nem jó. A(z) 1–3 él következik: ez a legkisebb súlyú (2) eldöntetlen él, egyenlők "
+            QStringLiteral("Nem jó. Az 1–3 él következik: ez a legkisebb súlyú (2) eldöntetlen él, egyenlők "
                            "közül az első, és két különböző komponenst köt össze, így bekerül a fába."));
   EXPECT_EQ(Caption("tippek"), QStringLiteral("Helyes tippek: 1 / 2"));
   EXPECT_EQ(ClippedTexts(window), QStringList());

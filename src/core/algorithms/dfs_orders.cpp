@@ -53,7 +53,8 @@ constexpr auto kPseudocode = cp1250::Text(
     u8"    akkor w := az első fehér csúcs; szín[w] := szürke; V-be w\n"
     u8"    különben u := V teteje\n"
     u8"      ha u-nak van még meg nem vizsgált (u, v) éle\n"
-    u8"        akkor ha szín[v] = fehér akkor szín[v] := szürke; pi[v] := u; V-be v\n"
+    u8"        akkor ha szín[v] = fehér\n"
+    u8"          akkor szín[v] := szürke; pi[v] := u; V-be v\n"
     u8"        különben szín[u] := fekete; V2-be u; V-ből u\n"
     u8"G := G transzponáltja; minden u csúcsra: szín[u] := fehér; pi[u] := NIL\n"
     u8"amíg V nem üres vagy V2 nem üres\n"
@@ -65,7 +66,7 @@ constexpr auto kPseudocode = cp1250::Text(
 
 /// The pseudocode's lines by number.
 enum Line : int32_t {
-  kInit = 1, kLoop, kStackEmpty, kRoot, kTop, kNextArc, kArc, kFinish, kTranspose, kSecondLoop,
+  kInit = 1, kLoop, kStackEmpty, kRoot, kTop, kNextArc, kWhite, kDiscover, kFinish, kTranspose, kSecondLoop,
   kSecondStackEmpty, kTakeRoot, kSecondRoot, kSecondStep, kEnd
 };
 static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
@@ -128,7 +129,8 @@ bool TGraf::TickAcyclicPass() {
   ReportLines({kLoop, kStackEmpty, kTop, kNextArc});
   switch (DfsAdvance(Stack.Top(), &Stack2)) {
     case DepthFirstMove::kTreeArc: ReportLines({kWhite, kDiscover}); return true;
-    case DepthFirstMove::kOtherArc: ReportLines({kWhite, kGrey}); return true;
+    case DepthFirstMove::kOtherArc:
+    case DepthFirstMove::kSeenEdge: ReportLines({kWhite, kGrey}); return true;
     case DepthFirstMove::kFinish: ReportLines({kFinish}); return true;
     case DepthFirstMove::kBackArc: break;
   }
@@ -183,8 +185,12 @@ std::optional<TGraf::PickForecast> TGraf::StrongComponentsForecast() const {
 void TGraf::TickFirstPass() {
   using namespace components;
   if (!Stack.IsEmpty()) {
-    const DepthFirstMove move = DfsAdvance(Stack.Top(), &Stack2);
-    ReportLines({kLoop, kStackEmpty, kTop, kNextArc, move == DepthFirstMove::kFinish ? kFinish : kArc});
+    ReportLines({kLoop, kStackEmpty, kTop, kNextArc});
+    switch (DfsAdvance(Stack.Top(), &Stack2)) {
+      case DepthFirstMove::kTreeArc: ReportLines({kWhite, kDiscover}); break;
+      case DepthFirstMove::kFinish: ReportLines({kFinish}); break;
+      default: ReportLines({kWhite}); break;
+    }
     return;
   }
   if (PushWhiteRoot()) {

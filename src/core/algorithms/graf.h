@@ -318,7 +318,8 @@ struct TGraf : TGrafAlap {
   /// What one depth-first step did: discovered the target of a tree arc,
   /// examined an arc to a vertex already reached, met a directed back arc
   /// (a grey target), or finished the vertex.
-  enum class DepthFirstMove : uint8_t { kTreeArc, kOtherArc, kBackArc, kFinish };
+  /// kSeenEdge: an undirected edge met again from its other end, left as it is.
+  enum class DepthFirstMove : uint8_t { kTreeArc, kOtherArc, kBackArc, kSeenEdge, kFinish };
   /// One depth-first step for u, the top of Stack: examines its next arc, or
   /// finishes u (pushing it onto finished when given).
   DepthFirstMove DfsAdvance(TCsucs* u, TVerem* finished);

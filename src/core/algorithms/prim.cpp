@@ -19,7 +19,7 @@ constexpr auto kPseudocode = cp1250::Text(
     u8"  minden (u, v) élre, ha v nem fekete\n"
     u8"    ha w(u, v) < d[v]\n"
     u8"      akkor d[v] := w(u, v); pi[v] := u; szín[v] := szürke\n"
-    u8"kész: a pi élei minimális feszítőfát adnak");
+    u8"kész: irányítatlan gráfban a pi élei minimális feszítőfát adnak");
 
 /// The pseudocode's lines by number.
 enum Line : int32_t { kInit = 1, kSource, kLoop, kMinimum, kArcs, kCompare, kImprove, kEnd };

@@ -27,7 +27,7 @@ constexpr auto kPseudocode = cp1250::Text(
     u8"    ha d[u] + w(u, v) < d[v]\n"
     u8"      akkor d[v] := d[u] + w(u, v); pi[v] := u\n"
     u8"  szín[u] := fekete (befejezett)\n"
-    u8"kész: d[v] az s-ből v-be vezető legrövidebb út hossza");
+    u8"kész: nemnegatív súlyok esetén d[v] az s-ből v-be vezető legrövidebb út hossza");
 
 /// The pseudocode's lines by number.
 enum Line : int32_t { kInit = 1, kSource, kLoop, kMinimum, kArcs, kCompare, kRelax, kFinish, kEnd };

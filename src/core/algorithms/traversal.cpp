@@ -45,14 +45,16 @@ constexpr auto kPseudocode = cp1250::Text(
     u8"        akkor ha szín[v] = fehér\n"
     u8"          akkor szín[v] := szürke; pi[v] := u; V-be v\n"
     u8"                m := m + 1; msz[v] := m\n"
-    u8"          különben (u, v) nem faél: vissza-, előre- vagy keresztél\n"
+    u8"          különben ha a gráf irányítatlan, és az {u, v} élt már láttuk\n"
+    u8"            akkor kihagyjuk: a másik végéről már megvizsgáltuk\n"
+    u8"            különben (u, v) nem faél: vissza-, előre- vagy keresztél\n"
     u8"        különben szín[u] := fekete; b := b + 1; bsz[u] := b; V-ből u\n"
     u8"kész: a pi tömb a mélységi feszítőerdő");
 
 /// The pseudocode's lines by number.
 enum Line : int32_t {
   kInit = 1, kCounters, kLoop, kStackEmpty, kRoot, kRootNumber, kTop, kNextArc, kWhite, kDiscover,
-  kDiscoverNumber, kOtherArc, kFinish, kEnd
+  kDiscoverNumber, kSeen, kSkip, kOtherArc, kFinish, kEnd
 };
 static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
 
@@ -167,7 +169,9 @@ TGraf::DepthFirstMove TGraf::ExamineArc(TCsucs* u, TCsucs* v) {
       return DepthFirstMove::kBackArc;
     }
     SetArcStyle(u, v, v->FirstNumber > u->FirstNumber ? FuchsiaArcStyle : GreenArcStyle, 3);
-  } else if (!SeenEdges.Contains(u, v)) {
+  } else if (SeenEdges.Contains(u, v)) {
+    return DepthFirstMove::kSeenEdge;
+  } else {
     SetArcStyle(u, v, RedArcStyle, 3);
     MarkEdgeSeen(u, v);
   }
@@ -234,7 +238,8 @@ bool TGraf::TickDfs() {
   switch (DfsAdvance(Stack.Top(), nullptr)) {
     case DepthFirstMove::kTreeArc: ReportLines({dfs::kWhite, dfs::kDiscover, dfs::kDiscoverNumber}); break;
     case DepthFirstMove::kFinish: ReportLines({dfs::kFinish}); break;
-    default: ReportLines({dfs::kWhite, dfs::kOtherArc}); break;
+    case DepthFirstMove::kSeenEdge: ReportLines({dfs::kWhite, dfs::kSeen, dfs::kSkip}); break;
+    default: ReportLines({dfs::kWhite, dfs::kSeen, dfs::kOtherArc}); break;
   }
   Controls.PiList().Append(PiRow());
   return true;

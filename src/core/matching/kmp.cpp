@@ -37,6 +37,10 @@ constexpr auto kFallBackReason2 = cp1250::Text(u8"] = ");
 constexpr auto kFallBackReason3 = cp1250::Text(u8", vagyis az eddig egyező ");
 constexpr auto kFallBackReason4 = cp1250::Text(u8" betű közül az utolsó ");
 constexpr auto kFallBackReason5 = cp1250::Text(u8" a minta elejeként illeszkedve marad, így az új eltolás ");
+/// After kFallBackReason3 and the count when next[q] = 0, so no letter stays.
+constexpr auto kNoBorderReason = cp1250::Text(
+    u8" betűnek nincs olyan valódi vége, amely a minta eleje is, így a minta eleje az eltérő szövegbetű alá "
+    u8"kerül: az új eltolás ");
 
 /// Length of the longest proper prefix of s that is also a suffix of s.
 int32_t LongestBorder(std::string_view s) {
@@ -90,10 +94,14 @@ std::optional<TIllesztes::ShiftForecast> TIllesztes::KmpForecast() const {
   }
   const int32_t border = NextAt(PatternPos);
   const int64_t shift = int64_t{TextPos} - border;
-  return ShiftForecast{shift, kFallBackReason1.str() + IntToStr(PatternPos) + kFallBackReason2.str() +
-                                  IntToStr(border) + kFallBackReason3.str() + IntToStr(PatternPos) +
-                                  kFallBackReason4.str() + IntToStr(border) + kFallBackReason5.str() +
-                                  IntToStr(shift) + "."};
+  std::string reason = kFallBackReason1.str() + IntToStr(PatternPos) + kFallBackReason2.str() + IntToStr(border) +
+                       kFallBackReason3.str() + IntToStr(PatternPos);
+  if (border == 0) {
+    reason += kNoBorderReason;
+  } else {
+    reason += kFallBackReason4.str() + IntToStr(border) + kFallBackReason5.str();
+  }
+  return ShiftForecast{shift, reason + IntToStr(shift) + "."};
 }
 
 void TIllesztes::ComputeNext() {

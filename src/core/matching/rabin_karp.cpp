@@ -20,10 +20,10 @@ constexpr auto kPseudocode = cp1250::Text(
     u8"  ha j = 0\n"
     u8"    akkor ha ht = hp\n"
     u8"      akkor j := 1\n"
-    u8"      különben s := s + 1; ht := h(T[s + 1..s + m])\n"
+    u8"      különben s := s + 1; ht gördítése: T[s] ki, T[s + m] be\n"
     u8"    különben ha T[s + j] = P[j]\n"
     u8"      akkor j := j + 1\n"
-    u8"      különben s := s + 1; ht := h(T[s + 1..s + m]); j := 0\n"
+    u8"      különben s := s + 1; ht gördítése: T[s] ki, T[s + m] be; j := 0\n"
     u8"ha j > m akkor találat az s + 1. pozíción");
 
 /// The pseudocode's lines by number.
@@ -32,7 +32,7 @@ enum Line : int32_t {
 };
 static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
 
-constexpr auto kHashDiffers1 = cp1250::Text(u8"Az ablak hash-értéke (");
+constexpr auto kHashDiffers1 = cp1250::Text(u8"A minta alatti szövegrész hash-értéke (");
 constexpr auto kHashDiffers2 = cp1250::Text(u8") eltér a mintáétól (");
 constexpr auto kHashDiffers3 = cp1250::Text(u8"), ezért a minta eggyel jobbra lép: az új eltolás ");
 constexpr auto kSpuriousHit = cp1250::Text(

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace zendolo {
+
+/// The Hungarian definite article before a label read aloud: "az" when the
+/// label sounds with a vowel first ("az 1", "az 50", "az 1000", "az A", "az F"),
+/// otherwise "a" ("a 2", "a 10", "a 100", "a B"). The label is Windows-1250.
+std::string_view ArticleFor(std::string_view label);
+
+}  // namespace zendolo
