@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QListView>
+#include <QMessageBox>
 #include <QPainter>
 #include <cmath>
 #include <cstdio>
@@ -18,8 +19,10 @@
 #include "bench_graphs.h"
 #include "bench_support.h"
 #include "fake_graph_controls.h"
+#include "guard.h"
 #include "line_list_model.h"
 #include "qt_canvas.h"
+#include "text/errors.h"
 #include "window_style.h"
 
 namespace zendolo::bench {
@@ -110,6 +113,28 @@ void FloydIntoViews(benchmark::State& state) {
   }
 }
 
+/// Opening a file whose first line is one 1 MB field, as a picture opened as
+/// a graph is, until its message box is up.
+void HugeFieldMessage(benchmark::State& state) {
+  Scratch scratch;
+  const auto file = scratch.Write("picture.grf", "\x89PNG" + std::string(1 << 20, 'x') + "\r\n");
+  test_support::FakeGraphControls controls;
+  TGraf g(controls);
+  g.NewGraph(false, false);
+  for (auto _ : state) {
+    QString message;
+    try {
+      g.OpenGraph(file, false);
+    } catch (const Error& e) {
+      message = ui::VisibleMessage(e.Message());
+    }
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Zendolo"), message);
+    box.show();
+    QApplication::processEvents();
+    state.counters["chars"] = static_cast<double>(message.size());
+  }
+}
+
 void Register() {
   benchmark::RegisterBenchmark("frame/qt_canvas", Frame, false)->Unit(benchmark::kMillisecond)->Repetitions(5);
   benchmark::RegisterBenchmark("frame/bare_painter", BareFrame, false)->Unit(benchmark::kMillisecond)->Repetitions(5);
@@ -121,6 +146,9 @@ void Register() {
   benchmark::RegisterBenchmark("floyd/20_vertices_into_views", FloydIntoViews)
       ->Unit(benchmark::kMillisecond)
       ->Iterations(1)
+      ->Repetitions(3);
+  benchmark::RegisterBenchmark("open/one_megabyte_field_message", HugeFieldMessage)
+      ->Unit(benchmark::kMillisecond)
       ->Repetitions(3);
 }
 
@@ -142,6 +170,9 @@ void PrintFigures(const FigureReporter& r) {
               Counter(r, "floyd/20_vertices_into_views", "lines"),
               Median(r, "floyd/20_vertices_into_views") * 1e3,
               Counter(r, "floyd/20_vertices_into_views", "MB"));
+  std::printf("| Open a file of one 1 MB field until its message (%.0f characters) is up | %.1f ms | < 1 s |\n",
+              Counter(r, "open/one_megabyte_field_message", "chars"),
+              Median(r, "open/one_megabyte_field_message") * 1e3);
 }
 
 }  // namespace

@@ -630,6 +630,31 @@ TEST_F(GraphWindowTest, TippeljIsOffForBellmanFordAndFloydAndAsksNothingInATimed
   EXPECT_TRUE(tippelj.isEnabled());
 }
 
+TEST_F(GraphWindowTest, BellmanFordEndsByNamingANegativeCycleInRedAndVisszaTakesItBack) {
+  Choose("Irnytatlan1");
+  Select("RadioGroup1", 1);
+  RightClick(kA);
+  RightClick(kB);
+  Find<QLineEdit>("kovelsuly").setText(QStringLiteral("-1"));
+  AddArc(kA, kB);
+  Select("RadioGroup1", 3);
+  Press(Qt::LeftButton, kA);
+  Release(Qt::LeftButton, kA);
+  ChooseAlgorithm(ItemOf(kBellmanFord));
+  Click("lepesinit");
+  const QPoint onTheEdge{150, 100};
+  Click("step");
+  const QStringList afterThePass = Lines("d");
+  EXPECT_EQ(Pixel(onTheEdge), kGreen);
+  Click("step");
+  EXPECT_EQ(Lines("d"), afterThePass + QStringList{QStringLiteral("Negatív kör!")});
+  EXPECT_EQ(Pixel(onTheEdge), QColor(255, 0, 0));
+  EXPECT_FALSE(Find("step").isEnabled());
+  Click("vissza");
+  EXPECT_EQ(Lines("d"), afterThePass);
+  EXPECT_EQ(Pixel(onTheEdge), kGreen);
+}
+
 TEST_F(GraphWindowTest, TippeljForKruskalTakesAnEdgeDrawnEndToEndAndWhetherItJoinsTheTree) {
   window.show();
   Choose("Irnytatlan1");
