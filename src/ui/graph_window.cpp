@@ -21,7 +21,6 @@ namespace zendolo::ui {
 
 namespace {
 
-const FileDialogSpec kGraphFileDialog{QStringLiteral("gráf (*.grf)|*.grf"), QStringLiteral("grf")};
 /// A label with its article, as a sentence begins: "A 2", "Az 1".
 QString LabelOpeningASentence(std::string_view label) {
   QString article = ToQString(ArticleFor(label));
@@ -464,6 +463,7 @@ void TForm1::Irnytott1Click() {
   guard_.Run([this] {
     tip_.Cancel();
     graph_.NewEmptyGraph(false);
+    graphFolder_.clear();
   });
 }
 
@@ -471,16 +471,22 @@ void TForm1::Irnytatlan1Click() {
   guard_.Run([this] {
     tip_.Cancel();
     graph_.NewEmptyGraph(true);
+    graphFolder_.clear();
   });
+}
+
+FileDialogSpec TForm1::GraphFileDialog() const {
+  return {QStringLiteral("gráf (*.grf)|*.grf"), QStringLiteral("grf"), graphFolder_};
 }
 
 void TForm1::Megnyit1Click() {
   guard_.Run([this] {
     const bool unweighted = RadioGroup2.Index() != 0;
-    const auto file = platform_.dialogs.OpenFileName(this, kGraphFileDialog);
+    const auto file = platform_.dialogs.OpenFileName(this, GraphFileDialog());
     if (file) {
       tip_.Cancel();
       graph_.OpenGraph(*file, unweighted);
+      graphFolder_ = file->parent_path();
     } else {
       graph_.Redraw();
     }
@@ -489,7 +495,10 @@ void TForm1::Megnyit1Click() {
 
 void TForm1::Grfmentse1Click() {
   guard_.Run([this] {
-    if (const auto file = platform_.dialogs.SaveFileName(this, kGraphFileDialog)) graph_.SaveToFile(*file);
+    if (const auto file = platform_.dialogs.SaveFileName(this, GraphFileDialog())) {
+      graph_.SaveToFile(*file);
+      graphFolder_ = file->parent_path();
+    }
   });
 }
 

@@ -94,6 +94,8 @@ class TForm1 final : public QMainWindow, public GraphControls {
   void algvalasztChange(int index);
   void Irnytott1Click();
   void Irnytatlan1Click();
+  /// The graph dialogs start in the folder of a graph opened or saved.
+  FileDialogSpec GraphFileDialog() const;
   void Megnyit1Click();
   void Grfmentse1Click();
   void Grfmentsekpknt1Click();
@@ -170,6 +172,8 @@ class TForm1 final : public QMainWindow, public GraphControls {
   EditSink sorSink_{sor};
   EditSink kovelsulySink_{kovelsuly};
   Guard guard_;
+  /// The folder of the file the graph came from or went to; empty for a new graph.
+  std::filesystem::path graphFolder_;
   TGraf graph_{*this};
 };
 

@@ -357,6 +357,26 @@ TEST_F(GraphWindowTest, SaveAndOpenRoundTripThroughTheDialogs) {
   EXPECT_EQ(ReadBytes(folder / "again.grf"), saved);
 }
 
+TEST_F(GraphWindowTest, TheGraphDialogsStartInTheFolderOfTheGraphsFile) {
+  TempFolder saved, opened;
+  DrawThreeVertices();
+  platform.Answer(saved / "g.grf");
+  Choose("Grfmentse1");
+  WriteBytes(opened / "h.grf", "0\r\n1\t50\t50\r\n");
+  platform.Answer(opened / "h.grf");
+  Choose("Megnyit1");
+  platform.Answer(std::nullopt);
+  Choose("Grfmentse1");
+  platform.Answer(std::nullopt);
+  Choose("Eredmnyekfjlba1");
+  Choose("Irnytott1");
+  platform.Answer(std::nullopt);
+  Choose("Megnyit1");
+  const QString none;
+  EXPECT_EQ(platform.foldersAsked,
+            (QStringList{none, FromPath(saved.Path()), FromPath(opened.Path()), none, none}));
+}
+
 TEST_F(GraphWindowTest, OpeningUnweightedKeepsTheEdgeTypeAndACancelChangesNothing) {
   TempFolder folder;
   DrawThreeVertices();
