@@ -46,7 +46,7 @@ TForm1::TForm1(Platform platform, TForm2& help, QWidget* parent)
       Label5(QStringLiteral("Rajzlap"), &central_),
       Panel1(&central_),
       canvas_(kSheetWidth, kSheetHeight),
-      Image1(canvas_.Image(), &Panel1),
+      Image1(canvas_, &Panel1),
       Panel2(&central_),
       RadioGroup1(QStringLiteral("Gráfszerkesztés műveletei"),
                   {QStringLiteral("Nincs művelet"), QStringLiteral("Csúcs szerkesztés"),
@@ -87,15 +87,16 @@ TForm1::TForm1(Platform platform, TForm2& help, QWidget* parent)
       tippigen(QStringLiteral("Igen"), &central_),
       tippnem(QStringLiteral("Nem"), &central_),
       tip_(central_, {&tippigen, &tippnem}),
-      pszeudokod_(*this, QStringLiteral("Form1/pszeudokod"), [this] { RefreshPseudocode(); }),
+      pszeudokod_(*this, Image1, QStringLiteral("Form1/pszeudokod"), [this] { RefreshPseudocode(); }),
+      content_(*this),
       Timer1(this),
       typingKeys_(this),
       keys_(*this, {start, stop, folytat, lepesinit, step, vissza, reset}),
       guard_(platform.errors, this, [this] { Repaint(); }) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Gráf algoritmusok animálása"));
-  setCentralWidget(&central_);
   BuildLayout();
+  content_.Hold(central_, [this](double scale) { Rescaled(scale); });
   BuildMenu();
   Connect();
   FormCreate();
@@ -192,6 +193,14 @@ void TForm1::BuildLayout() {
       QStringLiteral("Kattintson a csúcsra a rajzlapon; élhez nyomja le a gombot az egyik végén, és engedje fel a másikon"));
   tippigen.setToolTip(QStringLiteral("A választott él bekerül a fába"));
   tippnem.setToolTip(QStringLiteral("A választott él nem kerül be a fába: kört zárna"));
+}
+
+void TForm1::Rescaled(double scale) {
+  canvas_.SetScale(scale, Image1.devicePixelRatioF());
+  Image1.Rescaled();
+  ScaleStack(verem, veremModel_, scale);
+  ScaleStack(verem2, verem2Model_, scale);
+  guard_.Run([this] { graph_.Redraw(); });
 }
 
 void TForm1::BuildMenu() {
@@ -519,7 +528,7 @@ void TForm1::Eredmnyekfjlba1Click() {
 }
 
 void TForm1::Sg1Click() {
-  guard_.Run([this] { help_.OpenPage(HelpPagePath("sugo/graf.html")); });
+  guard_.Run([this] { help_.OpenPage(HelpPagePath("sugo/graf.html"), *this, Image1); });
 }
 
 void TForm1::Pszeudokd1Click() {

@@ -20,7 +20,8 @@
 #include "list_follower.h"
 #include "platform.h"
 #include "pseudocode_window.h"
-#include "qt_canvas.h"
+#include "scaled_content.h"
+#include "sheet_canvas.h"
 #include "radio_group.h"
 #include "tip_line.h"
 
@@ -39,8 +40,10 @@ class TForm1 final : public QMainWindow, public GraphControls {
   ~TForm1() override;
 
   const TGraf& Graph() const { return graph_; }
-  /// The drawing as last painted.
+  /// The drawing as last painted, at its own size whatever the scale shown.
   const QImage& Picture() const { return canvas_.Image(); }
+  /// The window opens below this bar while the bar is visible.
+  void OpenBelow(const QWidget& bar) { content_.OpenBelow(bar); }
 
   // GraphControls.
   LineSink& DList() override { return dModel_; }
@@ -63,6 +66,8 @@ class TForm1 final : public QMainWindow, public GraphControls {
 
  private:
   void BuildLayout();
+  /// The drawing and the stacks at a new scale of the content.
+  void Rescaled(double scale);
   void BuildMenu();
   void Connect();
   void Apply(const GraphControlSet& set);
@@ -111,7 +116,7 @@ class TForm1 final : public QMainWindow, public GraphControls {
   QWidget central_;
   QLabel Label5;
   QFrame Panel1;
-  QtCanvas canvas_;
+  SheetCanvas canvas_;
   ImageView Image1;
   QFrame Panel2;
   RadioGroup RadioGroup1;
@@ -162,6 +167,9 @@ class TForm1 final : public QMainWindow, public GraphControls {
   /// "Szerkesztés → Visszavonás" and "Mégis".
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
+  /// After the pseudocode window, so the window is fitted to its screen before
+  /// the pseudocode window, which opens with it, places itself beside it.
+  ScaledContent content_;
   QTimer Timer1;
   TypingKeys typingKeys_;
   AnimationKeys keys_;

@@ -1,5 +1,7 @@
 #include "program_windows.h"
 
+#include <QMenuBar>
+
 namespace zendolo::ui {
 
 ProgramWindows::ProgramWindows(Platform platform)
@@ -10,6 +12,9 @@ ProgramWindows::ProgramWindows(Platform platform)
                           static_cast<QWidget*>(&mintaillesztok)}) {
     window->setAttribute(Qt::WA_QuitOnClose, false);
   }
+  // The main window is maximised: the others open below its menu bar, which stays in reach.
+  Form1.OpenBelow(*FoAblak.menuBar());
+  mintaillesztok.OpenBelow(*FoAblak.menuBar());
 }
 
 void ProgramWindows::ShowMainWindow() { FoAblak.showMaximized(); }

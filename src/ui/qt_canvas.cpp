@@ -19,11 +19,19 @@ constexpr std::size_t kMaxLaidOutTexts = 4096;
 
 }  // namespace
 
-QtCanvas::QtCanvas(int width, int height) : image_(width, height, QImage::Format_RGB32) {
+QtCanvas::QtCanvas(int width, int height, double scale)
+    : width_(width),
+      height_(height),
+      scaled_(scale != 1.0),
+      image_(qRound(width * scale), qRound(height * scale), QImage::Format_RGB32) {
   image_.setDotsPerMeterX(kDotsPerMetre96);
   image_.setDotsPerMeterY(kDotsPerMetre96);
   image_.fill(Qt::white);
   painter_.begin(&image_);
+  if (scaled_) {
+    painter_.scale(static_cast<double>(image_.width()) / width, static_cast<double>(image_.height()) / height);
+    painter_.setRenderHint(QPainter::TextAntialiasing);
+  }
 }
 
 QPen QtCanvas::PenOf(const CanvasState& state) {
@@ -58,7 +66,10 @@ void QtCanvas::UsePenAndBrush() {
   const CanvasState& s = State();
   if (!stateApplied_ || s.penStyle != applied_.penStyle || s.penWidth != applied_.penWidth ||
       s.penColor != applied_.penColor) {
-    painter_.setPen(PenOf(s));
+    QPen pen = PenOf(s);
+    // A hairline is one pixel at any scale; scaled, the line grows with the drawing.
+    if (scaled_ && pen.style() != Qt::NoPen && pen.width() == 0) pen.setWidth(1);
+    painter_.setPen(pen);
   }
   if (!stateApplied_ || s.brushStyle != applied_.brushStyle || s.brushColor != applied_.brushColor) {
     painter_.setBrush(BrushOf(s));
@@ -91,13 +102,20 @@ const QtCanvas::LaidOutText& QtCanvas::Layout(std::string_view text) {
   return ofSize.emplace(std::string(text), std::move(laidOut)).first->second;
 }
 
+void QtCanvas::SmoothEdges(bool smooth) {
+  // Scaled, curves and slanted lines are smoothed; edges along the pixel rows stay sharp.
+  if (scaled_) painter_.setRenderHint(QPainter::Antialiasing, smooth);
+}
+
 void QtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   UsePenAndBrush();
+  SmoothEdges(false);
   painter_.drawRect(State().penStyle == kPenSolid ? OutlineBox(x1, y1, x2, y2) : FillBox(x1, y1, x2, y2));
 }
 
 void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   UsePenAndBrush();
+  SmoothEdges(true);
   painter_.drawEllipse(OutlineBox(x1, y1, x2, y2));
 }
 
@@ -105,12 +123,14 @@ void QtCanvas::MoveTo(int32_t x, int32_t y) { position_ = {x, y}; }
 
 void QtCanvas::LineTo(int32_t x, int32_t y) {
   UsePenAndBrush();
+  SmoothEdges(x != position_.x && y != position_.y);
   painter_.drawLine(position_.x, position_.y, x, y);
   position_ = {x, y};
 }
 
 void QtCanvas::Polygon(std::span<const TPoint> points) {
   UsePenAndBrush();
+  SmoothEdges(true);
   QPolygon polygon;
   polygon.reserve(static_cast<qsizetype>(points.size()));
   for (const TPoint& p : points) polygon << QPoint(p.x, p.y);

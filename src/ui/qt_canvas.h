@@ -14,10 +14,13 @@ namespace zendolo::ui {
 /// The core's canvas over a QImage: 96 dpi, so point sizes are the sizes the
 /// drawings were laid out for. Pen, brush and font are handed to the painter
 /// only when they differ from what it already has, and each distinct text is
-/// laid out once per font size.
+/// laid out once per font size. At a scale other than 1 the image is that much
+/// larger and everything is painted through the painter's scale, so the
+/// drawing stays sharp; sizes, positions and text metrics stay those of the
+/// unscaled drawing.
 class QtCanvas final : public Canvas {
  public:
-  QtCanvas(int width, int height);
+  QtCanvas(int width, int height, double scale = 1.0);
 
   void Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
   void Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override;
@@ -27,8 +30,8 @@ class QtCanvas final : public Canvas {
   void TextOut(int32_t x, int32_t y, std::string_view text) override;
   int32_t TextWidth(std::string_view text) override;
   int32_t TextHeight(std::string_view text) override;
-  int32_t Width() const override { return image_.width(); }
-  int32_t Height() const override { return image_.height(); }
+  int32_t Width() const override { return width_; }
+  int32_t Height() const override { return height_; }
 
   /// The picture as last drawn.
   const QImage& Image() const { return image_; }
@@ -52,8 +55,12 @@ class QtCanvas final : public Canvas {
   /// Brings the painter's pen and brush in line with the canvas state.
   void UsePenAndBrush();
   void UseFont();
+  void SmoothEdges(bool smooth);
   const LaidOutText& Layout(std::string_view text);
 
+  int32_t width_;
+  int32_t height_;
+  bool scaled_;
   QImage image_;
   QPainter painter_;
   QFont font_;

@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QPalette>
 
+#include "designed_layout.h"
 #include "encoding.h"
 #include "qt_colour.h"
 #include "text/convert.h"
@@ -27,6 +28,7 @@ QFont WindowFont(int points, bool bold) {
 
 void Place(QWidget& widget, const char* objectName, QRect place) {
   widget.setObjectName(QString::fromLatin1(objectName));
+  DesignedLayout::Record(widget, place);
   if (place.width() <= 0 || place.height() <= 0) {
     widget.adjustSize();
     widget.move(place.topLeft());
@@ -64,6 +66,14 @@ void ShowStack(QListView& view, LineListModel& model, TColor background) {
   model.SetRowHeight(kStackRowHeight);
   view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
+
+void ScaleStack(QListView& view, LineListModel& model, double scale) {
+  model.SetRowHeight(qRound(kStackRowHeight * scale));
+  // The rows keep the height they were laid out with until the view lays them out again.
+  view.reset();
+}
+
+QSettings ProgramSettings() { return QSettings(QStringLiteral("Zendolo"), QStringLiteral("Zendolo")); }
 
 void ShowDelays(QComboBox& combo) {
   combo.setEditable(true);

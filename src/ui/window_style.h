@@ -6,6 +6,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QRect>
+#include <QSettings>
 #include <QTimer>
 #include <functional>
 
@@ -19,6 +20,7 @@ QFont WindowFont(int points, bool bold);
 
 /// Names a control and puts it at its place; a zero width or height keeps the
 /// control's natural size there, as labels that size themselves to their text.
+/// The place is recorded as the control's designed place (see DesignedLayout).
 void Place(QWidget& widget, const char* objectName, QRect place);
 
 void SetTextColour(QWidget& widget, TColor colour);
@@ -28,6 +30,12 @@ void SetBaseColour(QWidget& widget, TColor colour);
 void ShowLines(QListView& view, LineListModel& model, TColor background);
 /// A list box showing a stack: twelve rows of 20 pixels in a larger bold font.
 void ShowStack(QListView& view, LineListModel& model, TColor background);
+
+/// A stack's rows at a scale of their designed height.
+void ScaleStack(QListView& view, LineListModel& model, double scale);
+
+/// Where the windows keep what they remember between runs of the program.
+QSettings ProgramSettings();
 
 /// The delay combo box: its items, the default delay in its edit, and no
 /// completion, so a typed delay stays as typed ("1" is not completed to "100").
