@@ -2,9 +2,15 @@
 // README's figures after the runs.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
-#include <QListView>
+#include <QComboBox>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
 #include <QPainter>
 #include <cmath>
 #include <cstdio>
@@ -19,8 +25,11 @@
 #include "bench_graphs.h"
 #include "bench_support.h"
 #include "fake_graph_controls.h"
+#include "graph_window.h"
 #include "guard.h"
+#include "help_window.h"
 #include "line_list_model.h"
+#include "line_list_view.h"
 #include "qt_canvas.h"
 #include "text/errors.h"
 #include "window_style.h"
@@ -94,8 +103,8 @@ void FloydIntoViews(benchmark::State& state) {
   for (auto _ : state) {
     const long before = ResidentKilobytes();
     QtListControls controls;
-    QListView d;
-    QListView pi;
+    ui::LineListView d;
+    ui::LineListView pi;
     ui::ShowLines(d, controls.d, 0xAAFFD2);
     ui::ShowLines(pi, controls.pi, 0xAAFFD2);
     d.show();
@@ -110,6 +119,81 @@ void FloydIntoViews(benchmark::State& state) {
     QApplication::processEvents();
     state.counters["lines"] = controls.d.Count() + controls.pi.Count();
     state.counters["MB"] = static_cast<double>(ResidentKilobytes() - before) / 1024.0;
+  }
+}
+
+/// Answers every file dialog with one file and keeps the errors off the screen.
+class OneFilePlatform final : public ui::Dialogs, public ui::ErrorDisplay {
+ public:
+  explicit OneFilePlatform(std::filesystem::path file) : file_(std::move(file)) {}
+  std::optional<std::filesystem::path> OpenFileName(QWidget*, const ui::FileDialogSpec&) override { return file_; }
+  std::optional<std::filesystem::path> SaveFileName(QWidget*, const ui::FileDialogSpec&) override { return file_; }
+  void ShowError(QWidget*, const QString& message) override { errors.append(message); }
+  QStringList errors;
+
+ private:
+  std::filesystem::path file_;
+};
+
+/// The mean of a part of the gaps, from the fraction first to the fraction last.
+double MeanGap(const std::vector<qint64>& ticks, double first, double last) {
+  const auto from = static_cast<std::size_t>(first * static_cast<double>(ticks.size() - 1)) + 1;
+  const auto to = static_cast<std::size_t>(last * static_cast<double>(ticks.size() - 1));
+  return static_cast<double>(ticks[to] - ticks[from - 1]) / static_cast<double>(to - from + 1) / 1e6;
+}
+
+int FloydItem() {
+  for (std::size_t k = 0; k < kAlgorithmItems.size(); ++k) {
+    if (kAlgorithmItems[k].code == kFloyd) return static_cast<int>(k);
+  }
+  return -1;
+}
+
+/// A timed Floyd run on the complete graph of 20 vertices in the real graph
+/// window, shown, at a delay of 1 ms: the time between ticks in the first and
+/// the last tenth of the run, the memory the result lists hold for their text,
+/// and the process's peak resident set during the run.
+void FloydInTheWindow(benchmark::State& state) {
+  Scratch scratch;
+  OneFilePlatform platform(scratch.Write("floyd.grf", CompleteGraph(20, false).Text()));
+  for (auto _ : state) {
+    ResetPeakResident();
+    ui::TForm2 help;
+    ui::TForm1 window({platform, platform}, help);
+    window.show();
+    window.findChild<QAction*>(QStringLiteral("Megnyit1"))->trigger();
+    window.findChild<QWidget*>(QStringLiteral("RadioGroup1"))->findChildren<QRadioButton*>().at(3)->click();
+    auto* image = window.findChild<QWidget*>(QStringLiteral("Image1"));
+    QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(25, 25));
+    auto& algorithms = *window.findChild<QComboBox*>(QStringLiteral("algvalaszt"));
+    const int floyd = FloydItem();
+    algorithms.setCurrentIndex(floyd);
+    emit algorithms.activated(floyd);
+    window.findChild<QComboBox*>(QStringLiteral("kesleltetes"))->setEditText(QStringLiteral("1"));
+    std::vector<qint64> ticks;
+    QElapsedTimer clock;
+    QObject::connect(window.findChild<QTimer*>(QStringLiteral("Timer1")), &QTimer::timeout, &window,
+                     [&] { ticks.push_back(clock.nsecsElapsed()); });
+    const long before = ResidentKilobytes();
+    clock.start();
+    window.findChild<QPushButton*>(QStringLiteral("start"))->click();
+    while (!window.Graph().Finished && platform.errors.isEmpty()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QApplication::processEvents();
+    if (!platform.errors.isEmpty() || ticks.size() < 100) {
+      state.SkipWithError(("the run did not go through: " + platform.errors.join(" ").toStdString()).c_str());
+      return;
+    }
+    const auto* d = window.findChild<ui::LineListView*>(QStringLiteral("d"));
+    const auto* pi = window.findChild<ui::LineListView*>(QStringLiteral("pi"));
+    const auto& dLines = static_cast<const ui::LineListModel*>(d->model())->Buffer();
+    const auto& piLines = static_cast<const ui::LineListModel*>(pi->model())->Buffer();
+    state.counters["ticks"] = static_cast<double>(ticks.size());
+    state.counters["first_ms"] = MeanGap(ticks, 0.0, 0.1);
+    state.counters["last_ms"] = MeanGap(ticks, 0.9, 1.0);
+    state.counters["text_MB"] = static_cast<double>(dLines.TextBytes() + piLines.TextBytes()) / (1 << 20);
+    state.counters["held_MB"] = static_cast<double>(dLines.HeldBytes() + piLines.HeldBytes()) / (1 << 20);
+    state.counters["peak_MiB"] = static_cast<double>(PeakResidentKilobytes()) / 1024.0;
+    state.counters["before_MiB"] = static_cast<double>(before) / 1024.0;
   }
 }
 
@@ -136,6 +220,10 @@ void HugeFieldMessage(benchmark::State& state) {
 }
 
 void Register() {
+  benchmark::RegisterBenchmark("floyd/20_vertices_in_the_window", FloydInTheWindow)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1)
+      ->Repetitions(1);
   benchmark::RegisterBenchmark("frame/qt_canvas", Frame, false)->Unit(benchmark::kMillisecond)->Repetitions(5);
   benchmark::RegisterBenchmark("frame/bare_painter", BareFrame, false)->Unit(benchmark::kMillisecond)->Repetitions(5);
   for (const AlgorithmItem& item : kAlgorithmItems) {
@@ -170,6 +258,17 @@ void PrintFigures(const FigureReporter& r) {
               Counter(r, "floyd/20_vertices_into_views", "lines"),
               Median(r, "floyd/20_vertices_into_views") * 1e3,
               Counter(r, "floyd/20_vertices_into_views", "MB"));
+  const char* window = "floyd/20_vertices_in_the_window";
+  const double first = Counter(r, window, "first_ms");
+  const double last = Counter(r, window, "last_ms");
+  std::printf("| Floyd, 20 vertices, timed at 1 ms in the window (%.0f ticks): time between ticks, first / last tenth "
+              "| %.2f ms / %.2f ms = %.2f | <= 1.5 |\n",
+              Counter(r, window, "ticks"), first, last, last / first);
+  std::printf("| The same run: memory the d and pi lists hold / their text | %.1f MB / %.1f MB = %.2f | <= 1.2 |\n",
+              Counter(r, window, "held_MB"), Counter(r, window, "text_MB"),
+              Counter(r, window, "held_MB") / Counter(r, window, "text_MB"));
+  std::printf("| The same run: peak resident set of the process, and before the run | %.1f MiB, %.1f MiB | <= 48 MiB |\n",
+              Counter(r, window, "peak_MiB"), Counter(r, window, "before_MiB"));
   std::printf("| Open a file of one 1 MB field until its message (%.0f characters) is up | %.1f ms | < 1 s |\n",
               Counter(r, "open/one_megabyte_field_message", "chars"),
               Median(r, "open/one_megabyte_field_message") * 1e3);

@@ -314,6 +314,7 @@ void TForm1::SetWeightEditVisible(bool visible) {
 }
 
 void TForm1::Repaint() {
+  for (LineListModel* list : {&dModel_, &piModel_, &veremModel_, &verem2Model_}) list->Publish();
   RefreshStepButtons();
   RefreshPseudocode();
   Image1.update();

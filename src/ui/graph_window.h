@@ -17,6 +17,7 @@
 #include "guard.h"
 #include "image_view.h"
 #include "line_list_model.h"
+#include "line_list_view.h"
 #include "list_follower.h"
 #include "platform.h"
 #include "pseudocode_window.h"
@@ -134,8 +135,8 @@ class TForm1 final : public QMainWindow, public GraphControls {
   QLabel Label3;
   LineListModel dModel_;
   LineListModel piModel_;
-  QListView d;
-  QListView pi;
+  LineListView d;
+  LineListView pi;
   ListFollower dFollower_{d, dModel_};
   ListFollower piFollower_{pi, piModel_};
   QLabel Label6;

@@ -250,6 +250,8 @@ void Tmintaillesztok::RefreshPseudocode() {
 }
 
 void Tmintaillesztok::Repaint() {
+  dModel_.Publish();
+  piModel_.Publish();
   RefreshStepButtons();
   RefreshPseudocode();
   Image1.update();

@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTimer>
@@ -18,6 +17,7 @@
 #include "guard.h"
 #include "image_view.h"
 #include "line_list_model.h"
+#include "line_list_view.h"
 #include "list_follower.h"
 #include "matching/illesztes.h"
 #include "matching/window.h"
@@ -119,8 +119,8 @@ class Tmintaillesztok final : public QMainWindow {
   QPushButton reset;
   LineListModel dModel_;
   LineListModel piModel_;
-  QListView d;
-  QListView pi;
+  LineListView d;
+  LineListView pi;
   ListFollower dFollower_{d, dModel_};
   ListFollower piFollower_{pi, piModel_};
   QCheckBox tippelj;

@@ -17,6 +17,14 @@ namespace {
 
 constexpr int kStackRowHeight = 20;
 
+/// What every list box shares: its lines, no editing, no eliding, its colour.
+void ShowList(QAbstractItemView& view, LineListModel& model, TColor background) {
+  view.setModel(&model);
+  view.setTextElideMode(Qt::ElideNone);
+  view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+  SetBaseColour(view, background);
+}
+
 }  // namespace
 
 QFont WindowFont(int points, bool bold) {
@@ -50,17 +58,14 @@ void SetBaseColour(QWidget& widget, TColor colour) {
   widget.setPalette(palette);
 }
 
-void ShowLines(QListView& view, LineListModel& model, TColor background) {
-  view.setModel(&model);
-  view.setUniformItemSizes(true);
-  view.setTextElideMode(Qt::ElideNone);
+void ShowLines(LineListView& view, LineListModel& model, TColor background) {
+  ShowList(view, model, background);
   view.setSelectionMode(QAbstractItemView::ExtendedSelection);
-  view.setEditTriggers(QAbstractItemView::NoEditTriggers);
-  SetBaseColour(view, background);
 }
 
 void ShowStack(QListView& view, LineListModel& model, TColor background) {
-  ShowLines(view, model, background);
+  ShowList(view, model, background);
+  view.setUniformItemSizes(true);
   view.setSelectionMode(QAbstractItemView::SingleSelection);
   view.setFont(WindowFont(12, true));
   model.SetRowHeight(kStackRowHeight);

@@ -12,6 +12,7 @@
 
 #include "draw/canvas.h"
 #include "line_list_model.h"
+#include "line_list_view.h"
 
 namespace zendolo::ui {
 
@@ -27,7 +28,7 @@ void SetTextColour(QWidget& widget, TColor colour);
 void SetBaseColour(QWidget& widget, TColor colour);
 
 /// A list box of result lines: many lines, several selectable at once.
-void ShowLines(QListView& view, LineListModel& model, TColor background);
+void ShowLines(LineListView& view, LineListModel& model, TColor background);
 /// A list box showing a stack: twelve rows of 20 pixels in a larger bold font.
 void ShowStack(QListView& view, LineListModel& model, TColor background);
 

@@ -89,8 +89,8 @@ class EngineUndo : public test_support::GraphRun {
     std::vector<std::string> picture;
     for (const test_support::CanvasCall& c : controls.image.calls) {
       std::string line = c.op + " " + c.text;
-      for (const int32_t a : c.args) line += " " + std::to_string(a);
-      for (const TPoint& p : c.points) line += " " + std::to_string(p.x) + ":" + std::to_string(p.y);
+      for (const int32_t a : c.args) line.append(" ").append(std::to_string(a));
+      for (const TPoint& p : c.points) line.append(" ").append(std::to_string(p.x)).append(":").append(std::to_string(p.y));
       const CanvasState& st = c.state;
       line += " pen" + std::to_string(st.penStyle) + "," + std::to_string(st.penWidth) + "," +
               std::to_string(st.penColor) + " brush" + std::to_string(st.brushStyle) + "," +

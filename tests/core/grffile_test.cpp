@@ -490,7 +490,7 @@ std::string RandomGrf(std::mt19937& random) {
     text += std::to_string(k) + "\t" + std::to_string(k * 40) + "\t50";
     for (int a = static_cast<int>(random() % 4); a > 0; --a) {
       const auto target = 1 + random() % (random() % 10 ? n : n + 1);
-      text += "\t" + std::to_string(target) + "\t" + std::to_string(random() % 9);
+      text.append("\t").append(std::to_string(target)).append("\t").append(std::to_string(random() % 9));
     }
     text += "\r\n";
   }

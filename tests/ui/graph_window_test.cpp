@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QTimer>
 #include <csignal>
 
@@ -718,6 +719,23 @@ TEST_F(GraphWindowTest, TippeljForKruskalTakesAnEdgeDrawnEndToEndAndWhetherItJoi
   Click("tippnem");
   EXPECT_EQ(Caption("tippvalasz"), QStringLiteral("Helyes!"));
   EXPECT_EQ(Caption("tippek"), QStringLiteral("Helyes tippek: 2 / 3"));
+}
+
+// ---- Result lists ----
+
+TEST_F(GraphWindowTest, AFloydStepReachesTheResultListInOneInsertion) {
+  window.show();
+  DrawThreeVertices();
+  ChooseAlgorithm(ItemOf(kFloyd));
+  Click("lepesinit");
+  auto& d = Find<QAbstractItemView>("d");
+  QSignalSpy inserted(d.model(), &QAbstractItemModel::rowsInserted);
+  const qsizetype before = Lines("d").size();
+  Click("step");
+  ASSERT_EQ(inserted.count(), 1) << "one insertion for the empty line and the three rows";
+  EXPECT_EQ(inserted[0][1].toInt(), before);
+  EXPECT_EQ(inserted[0][2].toInt(), before + 3);
+  EXPECT_EQ(Lines("d").mid(before), (QStringList{"", "0,1,1,", "#,0,#,", "#,#,0,"}));
 }
 
 }  // namespace

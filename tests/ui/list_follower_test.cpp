@@ -35,13 +35,13 @@ class FollowingLists : public GraphWindowTest {
     window.show();
   }
 
-  QListView& List(const char* name) { return Find<QListView>(name); }
+  QAbstractItemView& List(const char* name) { return Find<QAbstractItemView>(name); }
 
   /// Whether the row lies wholly in the part of the list that shows, once
   /// the list has laid out what the step wrote.
   bool RowShows(const char* list, int row) {
     QCoreApplication::processEvents();
-    const QListView& view = List(list);
+    const QAbstractItemView& view = List(list);
     const QRect rect = view.visualRect(view.model()->index(row, 0));
     return rect.isValid() && rect.top() >= 0 && rect.bottom() < view.viewport()->height();
   }

@@ -143,7 +143,7 @@ std::string TGraf::LabelRow() const {
 
 std::string TGraf::DRow() const {
   return JoinRow(
-      FirstVertex.get(), [](const TCsucs&) { return kNumberTextWidth; },
+      FirstVertex.get(), [](const TCsucs& v) { return NumberTextWidth(v.D); },
       [](std::string& row, const TCsucs& v) { AppendNumberText(row, v.D); });
 }
 

@@ -106,7 +106,7 @@ TPar* RowEntry(TParLista& row, int32_t j) {
 
 std::string DistanceRowOf(const TParLista& row) {
   return JoinRow(
-      row.First(), [](const TParNode&) { return kNumberTextWidth; },
+      row.First(), [](const TParNode& p) { return NumberTextWidth(p.Par.Value); },
       [](std::string& out, const TParNode& p) { AppendNumberText(out, p.Par.Value); });
 }
 
