@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -117,16 +118,22 @@ void RegisterFloydStart() {
 constexpr Code kCompleteCodes[] = {{"bfs", kBfs}, {"dijkstra", kDijkstra},
                                    {"bellman-ford", kBellmanFord}, {"prim", kPrim}};
 
+/// Whole runs on the complete graph, each step kept for "Vissza" and, as
+/// "complete-bare", with a history that keeps nothing.
 void RegisterCompleteStep() {
-  for (const bool undirected : {false, true}) {
-    for (const Code& c : kCompleteCodes) {
-      const std::string name = std::string("complete-step/") + c.name + "/" + (undirected ? "undirected" : "directed");
-      benchmark::RegisterBenchmark(name.c_str(), [undirected, c](benchmark::State& state) {
-        LoadedGraph loaded(CompleteGraph(100, undirected), "complete.grf");
-        int ticks = 0;
-        for (auto _ : state) ticks = RunToEnd(loaded.g, c.code);
-        state.counters["ticks"] = ticks;
-      })->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+  for (const bool kept : {true, false}) {
+    for (const bool undirected : {false, true}) {
+      for (const Code& c : kCompleteCodes) {
+        const std::string name = std::string(kept ? "complete-step/" : "complete-bare/") + c.name + "/" +
+                                 (undirected ? "undirected" : "directed");
+        benchmark::RegisterBenchmark(name.c_str(), [kept, undirected, c](benchmark::State& state) {
+          LoadedGraph loaded(CompleteGraph(100, undirected), "complete.grf");
+          if (!kept) loaded.g.SetHistoryLimit(0);
+          int ticks = 0;
+          for (auto _ : state) ticks = RunToEnd(loaded.g, c.code);
+          state.counters["ticks"] = ticks;
+        })->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+      }
     }
   }
 }
@@ -145,6 +152,21 @@ void RegisterFiles() {
           g.Init(false, false);
           MemoryLineSink pending;
           for (auto _ : state) g.LoadFromFile(path, false, pending);
+        })->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+        // The window's load: a listener that is told how far it came and may stop it.
+        benchmark::RegisterBenchmark(("load-heard/" + suffix).c_str(), [=](benchmark::State& state) {
+          const fs::path path = Files().Write(file, RingGraph(n, perVertex, undirected).Text());
+          TGrafAlap g;
+          g.Init(false, false);
+          MemoryLineSink pending;
+          std::atomic<int> done{0};
+          const std::atomic<bool> stop{false};
+          for (auto _ : state) {
+            g.LoadFromFile(path, false, pending, [&](double share) {
+              done.store(static_cast<int>(share * 1000));
+              return !stop.load();
+            });
+          }
         })->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
         benchmark::RegisterBenchmark(("save/" + suffix).c_str(), [=](benchmark::State& state) {
           const fs::path path = Files().Write(file, RingGraph(n, perVertex, undirected).Text());
@@ -183,19 +205,24 @@ class CountingLineSink final : public LineSink {
 using CountingControls = ControlsOver<CountingLineSink, NullCanvas>;
 
 /// The memory of a whole run's step history: the bytes it counts and the
-/// growth of the resident set from the start to the end of the run.
+/// growth of the resident set from the start to the end of the run, with the
+/// window's limit and with a limit of 1 MB that the run passes.
 void RegisterHistory() {
   struct Case {
     const char* name;
     uint8_t code;
     GrfText graph;
+    std::size_t limit;
   };
-  for (const Case& c : {Case{"history/floyd-20", kFloyd, CompleteGraph(20, false)},
-                        Case{"history/bellman-ford-100-1000", kBellmanFord, RingGraph(100, 10, false)}}) {
+  for (const Case& c : {Case{"history/floyd-20", kFloyd, CompleteGraph(20, false), StepHistory::kDefaultLimit},
+                        Case{"history/bellman-ford-100-1000", kBellmanFord, RingGraph(100, 10, false),
+                             StepHistory::kDefaultLimit},
+                        Case{"history/floyd-20-1mb", kFloyd, CompleteGraph(20, false), std::size_t{1} << 20}}) {
     benchmark::RegisterBenchmark(c.name, [c](benchmark::State& state) {
       for (auto _ : state) {
         CountingControls controls;
         TGraf g(controls);
+        g.SetHistoryLimit(c.limit);
         g.NewGraph(c.graph.undirected, false);
         MemoryLineSink pending;
         g.LoadFromFile(Files().Write("history.grf", c.graph.Text()), false, pending);
@@ -210,6 +237,7 @@ void RegisterHistory() {
         }
         state.counters["resident_kb"] = static_cast<double>(ResidentKilobytes() - before);
         state.counters["history_kb"] = static_cast<double>(g.HistoryBytes()) / 1024.0;
+        state.counters["kept"] = static_cast<double>(g.StepsKept());
         state.counters["ticks"] = ticks;
         state.counters["arcs"] = [&] {
           int arcs = 0;
@@ -256,16 +284,27 @@ void PrintFigures(const FigureReporter& r) {
   const double f2 = Get(r, "floyd-start/2000");
   std::printf("| Floyd start, 1 000 / 2 000 vertices | %.1f ms / %.1f ms, growth %.2f | <= 5 |\n", f1 * 1e3,
               f2 * 1e3, f2 / f1);
+  const auto step = [&](const std::string& name) { return Get(r, name) / Counter(r, name, "ticks"); };
   for (const Code& c : kCompleteCodes) {
     const std::string base = std::string("complete-step/") + c.name + "/";
-    const auto step = [&](const char* kind) { return Get(r, base + kind) / Counter(r, base + kind, "ticks"); };
     std::printf("| Step, complete graph of 100, %s: directed / undirected | %.3f ms / %.3f ms = %.2f | <= 2 |\n",
-                c.name, step("directed") * 1e3, step("undirected") * 1e3, step("directed") / step("undirected"));
+                c.name, step(base + "directed") * 1e3, step(base + "undirected") * 1e3,
+                step(base + "directed") / step(base + "undirected"));
   }
-  for (const char* name : {"floyd-20", "bellman-ford-100-1000"}) {
+  for (const Code& c : kCompleteCodes) {
+    const auto ratio = [&](const char* kind) {
+      return step(std::string("complete-step/") + c.name + "/" + kind) /
+             step(std::string("complete-bare/") + c.name + "/" + kind);
+    };
+    std::printf("| Step kept for Vissza / step keeping nothing, complete graph of 100, %s: directed / undirected | %.3f / %.3f | <= 1.1 |\n",
+                c.name, ratio("directed"), ratio("undirected"));
+  }
+  for (const char* name : {"floyd-20", "bellman-ford-100-1000", "floyd-20-1mb"}) {
     const std::string run = std::string("history/") + name;
-    std::printf("| Step history of a whole run, %s (%.0f steps, %.0f arcs): kept / resident growth | %.0f KB / %.0f KB | < 64 MB |\n",
-                name, Counter(r, run, "ticks"), Counter(r, run, "arcs"), Counter(r, run, "history_kb"),
+    const double kb = Counter(r, run, "history_kb");
+    const double kept = Counter(r, run, "kept");
+    std::printf("| Step history of a whole run, %s (%.0f steps, %.0f arcs): steps kept, kept / resident growth | %.0f, %.0f KB (%.0f bytes a step) / %.0f KB | < 64 MB (1 MB for -1mb) |\n",
+                name, Counter(r, run, "ticks"), Counter(r, run, "arcs"), kept, kb, kb * 1024.0 / kept,
                 Counter(r, run, "resident_kb"));
   }
   for (const char* kind : {"directed", "undirected"}) {
@@ -281,6 +320,9 @@ void PrintFigures(const FigureReporter& r) {
                   kind, per, l2 * 1e3, s2 * 1e3, l2 / s2);
       std::printf("| Load growth 10 000 → 100 000, %s, %s arcs per vertex | %.1f | <= 12 |\n", kind, per,
                   l2 / l1);
+      const double heard = Get(r, "load-heard/" + mid + "100000");
+      std::printf("| Load told its progress / load alone, %s, %s arcs per vertex, 100 000 vertices | %.1f ms / %.1f ms = %.2f | <= 1.05 |\n",
+                  kind, per, heard * 1e3, l2 * 1e3, heard / l2);
     }
   }
 }

@@ -10,6 +10,6 @@ int main(int argc, char* argv[]) {
   zendolo::ui::QtDialogs dialogs;
   zendolo::ui::QtErrorDisplay errors;
   zendolo::ui::ProgramWindows windows({dialogs, errors});
-  windows.ShowMainWindow();
+  windows.Start(zendolo::ui::FileArgument(argc, argv));
   return app.exec();
 }

@@ -7,6 +7,7 @@
 #include "algorithms/algorithm_items.h"
 #include "algorithms/results_file.h"
 #include "encoding.h"
+#include "graph_file_load.h"
 #include "export/pictures.h"
 #include "export_picture.h"
 #include "help_window.h"
@@ -186,7 +187,7 @@ void TForm1::BuildLayout() {
   folytat.setToolTip(QStringLiteral("A megállított animáció folytatása (Szóköz vagy →)"));
   lepesinit.setToolTip(QStringLiteral("Az algoritmus indítása kézi léptetéssel (Enter)"));
   step.setToolTip(QStringLiteral("Egy lépés végrehajtása (Szóköz vagy →)"));
-  vissza.setToolTip(QStringLiteral("Az utolsó lépés visszavonása (← vagy Backspace)"));
+  vissza.setToolTip(StepBackToolTip(0, false));
   reset.setToolTip(QStringLiteral("A gráf visszaállítása az indítás előtti állapotba (Ctrl+R)"));
   Button1.setToolTip(QStringLiteral("Az utolsó futás Pi fájának kirajzolása kékkel"));
   Button2.setToolTip(QStringLiteral("A következő csúcs címkéjének növelése"));
@@ -298,6 +299,7 @@ void TForm1::Apply(const GraphControlSet& set) {
 void TForm1::RefreshStepButtons() {
   step.setEnabled(controls_.step && !tip_.Asking());
   vissza.setEnabled(StepBackEnabled(controls_, graph_.CanStepBack()));
+  vissza.setToolTip(StepBackToolTip(graph_.StepsKept(), graph_.ForgotSteps()));
   undo_->setEnabled(controls_.RadioGroup1 && graph_.CanUndoEdit());
   redo_->setEnabled(controls_.RadioGroup1 && graph_.CanRedoEdit());
 }
@@ -498,13 +500,23 @@ void TForm1::Megnyit1Click() {
     const bool unweighted = RadioGroup2.Index() != 0;
     const auto file = platform_.dialogs.OpenFileName(this, GraphFileDialog());
     if (file) {
-      tip_.Cancel();
-      graph_.OpenGraph(*file, unweighted);
-      graphFolder_ = file->parent_path();
+      Open(*file, unweighted);
     } else {
       graph_.Redraw();
     }
   });
+}
+
+void TForm1::OpenFile(const std::filesystem::path& file) {
+  guard_.Run([this, &file] { Open(file, RadioGroup2.Index() != 0); });
+}
+
+void TForm1::Open(const std::filesystem::path& file, bool unweighted) {
+  TGrafAlap loaded;
+  if (!LoadGraphFile(this, file, unweighted, loaded)) return;
+  tip_.Cancel();
+  graph_.ShowLoadedGraph(loaded);
+  graphFolder_ = file.parent_path();
 }
 
 void TForm1::Grfmentse1Click() {

@@ -42,6 +42,10 @@ class TForm1 final : public QMainWindow, public GraphControls {
   ~TForm1() override;
 
   const TGraf& Graph() const { return graph_; }
+  /// Opens file as "Megnyitás" does once its dialog has named it.
+  void OpenFile(const std::filesystem::path& file);
+  /// The bytes the run's step history may take (64 MB unless set); forgets the steps kept.
+  void SetHistoryLimit(std::size_t bytes) { graph_.SetHistoryLimit(bytes); }
   /// The drawing as last painted, at its own size whatever the scale shown.
   const QImage& Picture() const { return canvas_.Image(); }
   /// The window opens below this bar while the bar is visible.
@@ -104,6 +108,9 @@ class TForm1 final : public QMainWindow, public GraphControls {
   /// The graph dialogs start in the folder of a graph opened or saved.
   FileDialogSpec GraphFileDialog() const;
   void Megnyit1Click();
+  /// Loads file apart and shows it in place of the graph, unless the load
+  /// fails or is stopped.
+  void Open(const std::filesystem::path& file, bool unweighted);
   void Grfmentse1Click();
   void Grfmentsekpknt1Click();
   void Eredmnyekfjlba1Click();

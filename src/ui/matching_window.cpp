@@ -152,7 +152,7 @@ void Tmintaillesztok::StyleControls() {
   folytat.setToolTip(QStringLiteral("A megállított animáció folytatása (Szóköz vagy →)"));
   lepesinit.setToolTip(QStringLiteral("Az illesztés indítása kézi léptetéssel (Enter)"));
   step.setToolTip(QStringLiteral("Egy összehasonlítás végrehajtása (Szóköz vagy →)"));
-  vissza.setToolTip(QStringLiteral("Az utolsó lépés visszavonása (← vagy Backspace)"));
+  vissza.setToolTip(StepBackToolTip(0, false));
   reset.setToolTip(QStringLiteral("A rács kiürítése (Ctrl+R)"));
   tippelj.setToolTip(QStringLiteral("Lépésenkénti futásban a Step előbb megkérdezi, hová tolódik a minta"));
   tippkesz.setToolTip(QStringLiteral("A beírt eltolás elküldése, majd a lépés végrehajtása (Enter)"));
@@ -247,6 +247,7 @@ void Tmintaillesztok::Apply(const illesztes::ControlSet& set) {
 void Tmintaillesztok::RefreshStepButtons() {
   step.setEnabled(controls_.step && !tip_.Asking());
   vissza.setEnabled(illesztes::StepBackEnabled(controls_, state_.CanStepBack()));
+  vissza.setToolTip(StepBackToolTip(state_.StepsKept(), state_.ForgotSteps()));
 }
 
 void Tmintaillesztok::RefreshPseudocode() {

@@ -44,6 +44,8 @@ class Tmintaillesztok final : public QMainWindow {
   ~Tmintaillesztok() override;
 
   const TIllesztes& State() const { return state_; }
+  /// The bytes the run's step history may take (64 MB unless set); forgets the steps kept.
+  void SetHistoryLimit(std::size_t bytes) { state_.SetHistoryLimit(bytes); }
   /// The grid as last painted, at its own size whatever the scale shown.
   const QImage& Picture() const { return canvas_.Image(); }
   /// The window opens below this bar while the bar is visible.

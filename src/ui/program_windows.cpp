@@ -1,6 +1,7 @@
 #include "program_windows.h"
 
 #include <QMenuBar>
+#include <QTimer>
 
 namespace zendolo::ui {
 
@@ -18,5 +19,22 @@ ProgramWindows::ProgramWindows(Platform platform)
 }
 
 void ProgramWindows::ShowMainWindow() { FoAblak.showMaximized(); }
+
+void ProgramWindows::Start(const std::optional<std::filesystem::path>& file) {
+  ShowMainWindow();
+  // From within the event loop, so that the windows are up behind a long
+  // load or its message, and closing the main window then still ends the program.
+  if (file) QTimer::singleShot(0, &FoAblak, [this, path = *file] { OpenGraphFile(path); });
+}
+
+void ProgramWindows::OpenGraphFile(const std::filesystem::path& file) {
+  ShowWindow(Form1);
+  Form1.OpenFile(file);
+}
+
+std::optional<std::filesystem::path> FileArgument(int argc, char* argv[]) {
+  if (argc < 2) return std::nullopt;
+  return std::filesystem::path(argv[1]);
+}
 
 }  // namespace zendolo::ui

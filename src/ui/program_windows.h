@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
+
 #include "graph_window.h"
 #include "help_window.h"
 #include "main_window.h"
@@ -19,11 +22,21 @@ class ProgramWindows {
 
   /// Shows the main window maximised, as the program starts.
   void ShowMainWindow();
+  /// Start-up: the main window as ShowMainWindow shows it and, when the
+  /// command line named a file, that file opened in the graph window once
+  /// the event loop runs.
+  void Start(const std::optional<std::filesystem::path>& file);
+  /// Shows the graph window in front and opens file in it.
+  void OpenGraphFile(const std::filesystem::path& file);
 
   TFoAblak FoAblak;
   TForm1 Form1;
   TForm2 Form2;
   Tmintaillesztok mintaillesztok;
 };
+
+/// The file a command line names: its first argument after the program's
+/// name, with the bytes it was given; none when there is none.
+std::optional<std::filesystem::path> FileArgument(int argc, char* argv[]);
 
 }  // namespace zendolo::ui

@@ -9,11 +9,17 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "keys.h"
 #include "program_windows.h"
 #include "scripted_platform.h"
+#include "temp_folder.h"
 
 namespace zendolo::ui::test_support {
 namespace {
@@ -152,6 +158,56 @@ TEST_F(ProgramWindowsTest, ClosingTheMainWindowEndsTheProgramWhateverTheOthersSh
   windows.Form2.show();
   EXPECT_EQ(RunUntilTheProgramEnds(windows.FoAblak), 0);
   EXPECT_FALSE(windows.FoAblak.isVisible());
+}
+
+/// The program's windows started as the program starts them, with what its
+/// command line names.
+class ProgramStartTest : public ::testing::Test {
+ protected:
+  ProgramStartTest() : windows(platform.AsPlatform()) {}
+
+  std::filesystem::path Write(const char* name, const std::string& bytes) {
+    std::ofstream(folder / name, std::ios::binary) << bytes;
+    return folder / name;
+  }
+
+  ScriptedPlatform platform;
+  ProgramWindows windows;
+  zendolo::test_support::TempFolder folder;
+};
+
+TEST_F(ProgramStartTest, AGraphFileNamedOnTheCommandLineOpensInTheGraphWindowInFront) {
+  windows.Start(Write("két csúcs.grf", "1\r\n1\t100\t100\t2\t5\r\n2\t300\t100\r\n"));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return windows.Form1.Graph().VertexCount() == 2; }));
+  EXPECT_TRUE(windows.FoAblak.isVisible());
+  EXPECT_TRUE(windows.Form1.isVisible());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&windows.Form1));
+  EXPECT_TRUE(windows.Form1.Graph().IsUndirected());
+  EXPECT_TRUE(platform.errors.isEmpty());
+}
+
+TEST_F(ProgramStartTest, AFileThatCannotBeReadShowsTheUsualMessageAndTheProgramStaysUp) {
+  windows.Start(folder / "missing.grf");
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !platform.errors.isEmpty(); }));
+  EXPECT_TRUE(windows.Form1.isVisible());
+  EXPECT_EQ(windows.Form1.Graph().VertexCount(), 0);
+  platform.Answer(folder / "missing.grf");
+  windows.Form1.findChild<QAction*>(QStringLiteral("Megnyit1"))->trigger();
+  ASSERT_EQ(platform.errors.size(), 2);
+  EXPECT_EQ(platform.errors[0], platform.errors[1]) << "the message Megnyitás shows";
+
+  QTimer::singleShot(200, [] { QCoreApplication::exit(7); });
+  EXPECT_EQ(QApplication::exec(), 7);
+  EXPECT_TRUE(windows.FoAblak.isVisible());
+}
+
+TEST(FileArgument, IsTheFirstArgumentAfterTheProgramWithItsBytes) {
+  std::string program = "zendolo";
+  std::string first = "gr\xE1" "f 1.grf";
+  std::string second = "more.grf";
+  std::vector<char*> argv{program.data(), first.data(), second.data(), nullptr};
+  EXPECT_EQ(FileArgument(1, argv.data()), std::nullopt);
+  EXPECT_EQ(FileArgument(3, argv.data()), std::filesystem::path(first));
 }
 
 }  // namespace

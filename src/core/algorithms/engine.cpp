@@ -70,24 +70,20 @@ void TGraf::StepAlgorithm() {
   if (!Finished) {
     const GraphAlgorithm* const algorithm = AlgorithmOfCode(AlgorithmCode);
     BeginStep();
-    keepingStep_ = true;
     lastLines_ = 0;
-    bool going = false;
     try {
-      going = algorithm && (this->*algorithm->tick)();
+      if (!algorithm || !(this->*algorithm->tick)()) {
+        if (algorithm) ReportLines({PseudocodeLineCount(algorithm->pseudocode())});
+        Finished = true;
+        Paused = true;
+      }
     } catch (...) {
       // Half a step cannot be taken back, nor can the steps before it.
-      keepingStep_ = false;
+      Recorder = nullptr;
       ForgetSteps();
       throw;
     }
-    keepingStep_ = false;
     EndStep();
-    if (!going) {
-      if (algorithm) ReportLines({PseudocodeLineCount(algorithm->pseudocode())});
-      Finished = true;
-      Paused = true;
-    }
   }
   Redraw();
   if (Finished) Controls.SetIdleControls();
