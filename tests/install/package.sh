@@ -24,7 +24,8 @@ deb="$build/zendolo_${version}_amd64.deb"
 contents=$(dpkg-deb -c "$deb")
 for f in usr/bin/zendolo usr/lib/zendolo/zendolo usr/lib/zendolo/sugo/graf.html \
          usr/share/applications/zendolo.desktop usr/share/icons/hicolor/scalable/apps/zendolo.svg \
-         usr/share/man/man1/zendolo.1.gz usr/share/doc/zendolo/copyright usr/share/doc/zendolo/changelog.gz \
+         usr/share/mime/packages/zendolo.xml usr/share/man/man1/zendolo.1.gz \
+         usr/share/doc/zendolo/copyright usr/share/doc/zendolo/changelog.gz \
          "usr/share/metainfo/$id.metainfo.xml"; do
   grep -q " \./$f\( \|$\)" <<<"$contents" || fail "$f is not in the package"
 done
