@@ -16,6 +16,7 @@
 #include "program_windows.h"
 #include "pseudocode_window.h"
 #include "scaled_content.h"
+#include "text_fit.h"
 
 // Run on the screens students have: see tests/CMakeLists.txt for the screen
 // files and scales these tests are run with.
@@ -91,6 +92,7 @@ class ScreenFit : public ::testing::Test {
                        bar.actionGeometry(bar.actions().first()).size());
     EXPECT_FALSE(frame.intersects(topics));
     ExpectContentFills(window);
+    EXPECT_EQ(ClippedTexts(window).join('\n').toStdString(), "");
 
     Choose(window, "Pszeudokd1");
     auto& code = *window.findChild<PseudocodeWindow*>(QStringLiteral("pszeudokod"));
