@@ -118,6 +118,17 @@ TEST_F(ScreenFit, TheMatchingWindowAndItsToolWindowsOpenOnScreenBelowTheMainMenu
   OpensOnScreenWithItsToolWindows(windows.mintaillesztok, "Mintaillesztalgoritmusok1");
 }
 
+TEST_F(ScreenFit, TheHelpWindowOpenedAgainFromTheOtherWindowLeavesItsControlsFree) {
+  Choose(windows.FoAblak, "Grfalgoritmusok1");
+  Choose(windows.Form1, "Sg1");
+  windows.Form2.close();
+  Choose(windows.FoAblak, "Mintaillesztalgoritmusok1");
+  Choose(windows.mintaillesztok, "Sg1");
+  const QRect frame = windows.Form2.frameGeometry();
+  EXPECT_TRUE(ScreenArea(windows.mintaillesztok).contains(frame));
+  EXPECT_EQ(ControlsUnder(windows.mintaillesztok, frame).join(' ').toStdString(), "");
+}
+
 // ---- The graph window maximised ----
 
 class ScreenFitGraph : public GraphWindowTest {};
