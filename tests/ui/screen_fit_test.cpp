@@ -180,6 +180,19 @@ TEST_F(ScreenFitGraph, TheSavedPictureIsTheSameBytesAtEveryScale) {
   EXPECT_EQ(saved.size(), QSize(700, 350));
 }
 
+TEST_F(ScreenFitGraph, StepsShownAtAScaleDrawWhatAWholeRedrawDraws) {
+  ASSERT_TRUE(Activate(window));
+  PressKey(window, Qt::CTRL | Qt::Key_Minus);
+  DrawThreeVertices();
+  Click("lepesinit");
+  for (int k = 0; k < 4; ++k) Click("step");
+  const QImage stepped = Image().grab().toImage();
+  // Out to another scale and back: the drawing is made anew, whole.
+  PressKey(window, Qt::CTRL | Qt::Key_Plus);
+  PressKey(window, Qt::CTRL | Qt::Key_Minus);
+  EXPECT_EQ(Image().grab().toImage(), stepped);
+}
+
 // ---- Both animation windows ----
 
 template <class Fixture>
