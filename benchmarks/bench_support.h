@@ -86,13 +86,13 @@ inline double Counter(const FigureReporter& r, const std::string& name, const st
   return found == run->second.end() ? NAN : found->second;
 }
 
-/// The process's resident memory in kilobytes, from /proc.
-inline long ResidentKilobytes() {
+/// A figure of the process's memory in kilobytes, from /proc ("VmRSS:", "VmHWM:").
+inline long StatusKilobytes(const std::string& wanted) {
   std::ifstream status("/proc/self/status");
   std::string key;
   long value = 0;
   while (status >> key) {
-    if (key == "VmRSS:") {
+    if (key == wanted) {
       status >> value;
       return value;
     }
@@ -100,5 +100,14 @@ inline long ResidentKilobytes() {
   }
   return 0;
 }
+
+/// The process's resident memory in kilobytes.
+inline long ResidentKilobytes() { return StatusKilobytes("VmRSS:"); }
+
+/// The process's peak resident memory in kilobytes since it started or was last reset.
+inline long PeakResidentKilobytes() { return StatusKilobytes("VmHWM:"); }
+
+/// Starts the peak resident memory again from the memory resident now.
+inline void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 }  // namespace zendolo::bench

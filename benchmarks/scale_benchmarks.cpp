@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -131,6 +133,37 @@ void RegisterCompleteStep() {
   }
 }
 
+constexpr int kKeptRuns = 15;
+
+/// Whole runs on the complete graph with every step kept for "Vissza" and,
+/// by turns on a copy, with a history that keeps nothing; the quickest run of
+/// each, as the machine's load only ever slows a run down.
+void RegisterKeptAgainstBare() {
+  for (const bool undirected : {false, true}) {
+    for (const Code& c : kCompleteCodes) {
+      const std::string name = std::string("kept-vs-bare/") + c.name + "/" + (undirected ? "undirected" : "directed");
+      benchmark::RegisterBenchmark(name.c_str(), [undirected, c](benchmark::State& state) {
+        LoadedGraph kept(CompleteGraph(100, undirected), "complete.grf");
+        LoadedGraph bare(CompleteGraph(100, undirected), "complete.grf");
+        bare.g.SetHistoryLimit(0);
+        const auto seconds = [&](TGraf& g) {
+          const auto start = std::chrono::steady_clock::now();
+          benchmark::DoNotOptimize(RunToEnd(g, c.code));
+          return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+        double quickestKept = INFINITY;
+        double quickestBare = INFINITY;
+        for (auto _ : state) {
+          quickestKept = std::min(quickestKept, seconds(kept.g));
+          quickestBare = std::min(quickestBare, seconds(bare.g));
+        }
+        state.counters["kept_ms"] = quickestKept * 1e3;
+        state.counters["bare_ms"] = quickestBare * 1e3;
+      })->Unit(benchmark::kMillisecond)->Iterations(kKeptRuns);
+    }
+  }
+}
+
 void RegisterFiles() {
   for (const bool undirected : {false, true}) {
     for (const int perVertex : {2, 20}) {
@@ -145,6 +178,21 @@ void RegisterFiles() {
           g.Init(false, false);
           MemoryLineSink pending;
           for (auto _ : state) g.LoadFromFile(path, false, pending);
+        })->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+        // The window's load: a listener that is told how far it came and may stop it.
+        benchmark::RegisterBenchmark(("load-heard/" + suffix).c_str(), [=](benchmark::State& state) {
+          const fs::path path = Files().Write(file, RingGraph(n, perVertex, undirected).Text());
+          TGrafAlap g;
+          g.Init(false, false);
+          MemoryLineSink pending;
+          std::atomic<int> done{0};
+          const std::atomic<bool> stop{false};
+          for (auto _ : state) {
+            g.LoadFromFile(path, false, pending, [&](double share) {
+              done.store(static_cast<int>(share * 1000));
+              return !stop.load();
+            });
+          }
         })->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
         benchmark::RegisterBenchmark(("save/" + suffix).c_str(), [=](benchmark::State& state) {
           const fs::path path = Files().Write(file, RingGraph(n, perVertex, undirected).Text());
@@ -183,19 +231,24 @@ class CountingLineSink final : public LineSink {
 using CountingControls = ControlsOver<CountingLineSink, NullCanvas>;
 
 /// The memory of a whole run's step history: the bytes it counts and the
-/// growth of the resident set from the start to the end of the run.
+/// growth of the resident set from the start to the end of the run, with the
+/// window's limit and with a limit of 256 KB that the run passes.
 void RegisterHistory() {
   struct Case {
     const char* name;
     uint8_t code;
     GrfText graph;
+    std::size_t limit;
   };
-  for (const Case& c : {Case{"history/floyd-20", kFloyd, CompleteGraph(20, false)},
-                        Case{"history/bellman-ford-100-1000", kBellmanFord, RingGraph(100, 10, false)}}) {
+  for (const Case& c : {Case{"history/floyd-20", kFloyd, CompleteGraph(20, false), StepHistory::kDefaultLimit},
+                        Case{"history/bellman-ford-100-1000", kBellmanFord, RingGraph(100, 10, false),
+                             StepHistory::kDefaultLimit},
+                        Case{"history/floyd-20-256kb", kFloyd, CompleteGraph(20, false), std::size_t{256} << 10}}) {
     benchmark::RegisterBenchmark(c.name, [c](benchmark::State& state) {
       for (auto _ : state) {
         CountingControls controls;
         TGraf g(controls);
+        g.SetHistoryLimit(c.limit);
         g.NewGraph(c.graph.undirected, false);
         MemoryLineSink pending;
         g.LoadFromFile(Files().Write("history.grf", c.graph.Text()), false, pending);
@@ -210,6 +263,8 @@ void RegisterHistory() {
         }
         state.counters["resident_kb"] = static_cast<double>(ResidentKilobytes() - before);
         state.counters["history_kb"] = static_cast<double>(g.HistoryBytes()) / 1024.0;
+        state.counters["kept"] = static_cast<double>(g.StepsKept());
+        state.counters["limit_kb"] = static_cast<double>(c.limit) / 1024.0;
         state.counters["ticks"] = ticks;
         state.counters["arcs"] = [&] {
           int arcs = 0;
@@ -262,11 +317,21 @@ void PrintFigures(const FigureReporter& r) {
     std::printf("| Step, complete graph of 100, %s: directed / undirected | %.3f ms / %.3f ms = %.2f | <= 2 |\n",
                 c.name, step("directed") * 1e3, step("undirected") * 1e3, step("directed") / step("undirected"));
   }
-  for (const char* name : {"floyd-20", "bellman-ford-100-1000"}) {
+  for (const Code& c : kCompleteCodes) {
+    const auto ratio = [&](const char* kind) {
+      const std::string run = std::string("kept-vs-bare/") + c.name + "/" + kind;
+      return Counter(r, run, "kept_ms") / Counter(r, run, "bare_ms");
+    };
+    std::printf("| Whole run, complete graph of 100, %s, each step kept for Vissza / keeping nothing (quickest of %d by turns): directed / undirected | %.3f / %.3f | <= 1.1 |\n",
+                c.name, kKeptRuns, ratio("directed"), ratio("undirected"));
+  }
+  for (const char* name : {"floyd-20", "bellman-ford-100-1000", "floyd-20-256kb"}) {
     const std::string run = std::string("history/") + name;
-    std::printf("| Step history of a whole run, %s (%.0f steps, %.0f arcs): kept / resident growth | %.0f KB / %.0f KB | < 64 MB |\n",
-                name, Counter(r, run, "ticks"), Counter(r, run, "arcs"), Counter(r, run, "history_kb"),
-                Counter(r, run, "resident_kb"));
+    const double kb = Counter(r, run, "history_kb");
+    const double kept = Counter(r, run, "kept");
+    std::printf("| Step history of a whole run, %s (%.0f steps, %.0f arcs): steps kept; bytes kept (a step) / resident growth | %.0f; %.0f KB (%.0f B) / %.0f KB | <= %.0f KB |\n",
+                name, Counter(r, run, "ticks"), Counter(r, run, "arcs"), kept, kb, kb * 1024.0 / kept,
+                Counter(r, run, "resident_kb"), Counter(r, run, "limit_kb"));
   }
   for (const char* kind : {"directed", "undirected"}) {
     for (const char* per : {"2", "20"}) {
@@ -281,6 +346,9 @@ void PrintFigures(const FigureReporter& r) {
                   kind, per, l2 * 1e3, s2 * 1e3, l2 / s2);
       std::printf("| Load growth 10 000 → 100 000, %s, %s arcs per vertex | %.1f | <= 12 |\n", kind, per,
                   l2 / l1);
+      const double heard = Get(r, "load-heard/" + mid + "100000");
+      std::printf("| Load told its progress / load alone, %s, %s arcs per vertex, 100 000 vertices | %.1f ms / %.1f ms = %.2f | <= 1.05 |\n",
+                  kind, per, heard * 1e3, l2 * 1e3, heard / l2);
     }
   }
 }
@@ -294,6 +362,7 @@ int main(int argc, char** argv) {
   RegisterGrowth();
   RegisterFloydStart();
   RegisterCompleteStep();
+  RegisterKeptAgainstBare();
   RegisterFiles();
   RegisterHistory();
   benchmark::Initialize(&argc, argv);

@@ -8,6 +8,16 @@
 
 namespace zendolo::ui {
 
+QString StepBackToolTip(std::size_t kept, bool forgotten) {
+  const QString action = QStringLiteral("Az utolsó lépés visszavonása (← vagy Backspace)");
+  if (kept == 0) return action;
+  const QString reach =
+      forgotten ? QStringLiteral("Legfeljebb %1 lépés vonható vissza, mert a korábbi lépéseket a program "
+                                 "a memória kímélése érdekében nem őrizte meg.")
+                : QStringLiteral("Legfeljebb %1 lépés vonható vissza.");
+  return reach.arg(kept) + QLatin1Char('\n') + action;
+}
+
 namespace {
 
 QList<QKeySequence> Keys(std::initializer_list<QKeyCombination> keys) {

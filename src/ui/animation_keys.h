@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPushButton>
 #include <QShortcut>
+#include <QString>
+#include <cstddef>
 #include <vector>
 
 namespace zendolo::ui {
@@ -44,6 +46,11 @@ class AnimationKeys final {
   QShortcut stop_;
   QShortcut reset_;
 };
+
+/// "Vissza"'s tooltip: with steps kept, a sentence on how many it can undo
+/// (and, when earlier ones were forgotten, why no more), then what it does
+/// and its keys.
+QString StepBackToolTip(std::size_t kept, bool forgotten);
 
 /// Keeps the keys that type or move the cursor for an edit or an editable
 /// combo box that takes typing: Space, the arrows and Backspace, and Enter in

@@ -7,6 +7,7 @@
 #include "algorithms/algorithm_items.h"
 #include "algorithms/results_file.h"
 #include "encoding.h"
+#include "graph_file_load.h"
 #include "export/pictures.h"
 #include "export_picture.h"
 #include "help_window.h"
@@ -21,7 +22,6 @@ namespace zendolo::ui {
 
 namespace {
 
-const FileDialogSpec kGraphFileDialog{QStringLiteral("gráf (*.grf)|*.grf"), QStringLiteral("grf")};
 /// A label with its article, as a sentence begins: "A 2", "Az 1".
 QString LabelOpeningASentence(std::string_view label) {
   QString article = ToQString(ArticleFor(label));
@@ -47,7 +47,7 @@ TForm1::TForm1(Platform platform, TForm2& help, QWidget* parent)
       Label5(QStringLiteral("Rajzlap"), &central_),
       Panel1(&central_),
       canvas_(kSheetWidth, kSheetHeight),
-      Image1(canvas_.Image(), &Panel1),
+      Image1(canvas_, &Panel1),
       Panel2(&central_),
       RadioGroup1(QStringLiteral("Gráfszerkesztés műveletei"),
                   {QStringLiteral("Nincs művelet"), QStringLiteral("Csúcs szerkesztés"),
@@ -88,15 +88,16 @@ TForm1::TForm1(Platform platform, TForm2& help, QWidget* parent)
       tippigen(QStringLiteral("Igen"), &central_),
       tippnem(QStringLiteral("Nem"), &central_),
       tip_(central_, {&tippigen, &tippnem}),
-      pszeudokod_(*this, QStringLiteral("Form1/pszeudokod"), [this] { RefreshPseudocode(); }),
+      pszeudokod_(*this, Image1, QStringLiteral("Form1/pszeudokod"), [this] { RefreshPseudocode(); }),
+      content_(*this),
       Timer1(this),
       typingKeys_(this),
       keys_(*this, {start, stop, folytat, lepesinit, step, vissza, reset}),
       guard_(platform.errors, this, [this] { Repaint(); }) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Gráf algoritmusok animálása"));
-  setCentralWidget(&central_);
   BuildLayout();
+  content_.Hold(central_, [this](double scale) { Rescaled(scale); });
   BuildMenu();
   Connect();
   FormCreate();
@@ -183,7 +184,7 @@ void TForm1::BuildLayout() {
   folytat.setToolTip(QStringLiteral("A megállított animáció folytatása (Szóköz vagy →)"));
   lepesinit.setToolTip(QStringLiteral("Az algoritmus indítása kézi léptetéssel (Enter)"));
   step.setToolTip(QStringLiteral("Egy lépés végrehajtása (Szóköz vagy →)"));
-  vissza.setToolTip(QStringLiteral("Az utolsó lépés visszavonása (← vagy Backspace)"));
+  vissza.setToolTip(StepBackToolTip(0, false));
   reset.setToolTip(QStringLiteral("A gráf visszaállítása az indítás előtti állapotba (Ctrl+R)"));
   Button1.setToolTip(QStringLiteral("Az utolsó futás Pi fájának kirajzolása kékkel"));
   Button2.setToolTip(QStringLiteral("A következő csúcs címkéjének növelése"));
@@ -193,6 +194,14 @@ void TForm1::BuildLayout() {
       QStringLiteral("Kattintson a csúcsra a rajzlapon; élhez nyomja le a gombot az egyik végén, és engedje fel a másikon"));
   tippigen.setToolTip(QStringLiteral("A választott él bekerül a fába"));
   tippnem.setToolTip(QStringLiteral("A választott él nem kerül be a fába: kört zárna"));
+}
+
+void TForm1::Rescaled(double scale) {
+  canvas_.SetScale(scale, Image1.devicePixelRatioF());
+  Image1.Rescaled();
+  ScaleStack(verem, veremModel_, scale);
+  ScaleStack(verem2, verem2Model_, scale);
+  guard_.Run([this] { graph_.Redraw(); });
 }
 
 void TForm1::BuildMenu() {
@@ -286,6 +295,7 @@ void TForm1::Apply(const GraphControlSet& set) {
 void TForm1::RefreshStepButtons() {
   step.setEnabled(controls_.step && !tip_.Asking());
   vissza.setEnabled(StepBackEnabled(controls_, graph_.CanStepBack()));
+  vissza.setToolTip(StepBackToolTip(graph_.StepsKept(), graph_.ForgotSteps()));
   undo_->setEnabled(controls_.RadioGroup1 && graph_.CanUndoEdit());
   redo_->setEnabled(controls_.RadioGroup1 && graph_.CanRedoEdit());
 }
@@ -306,9 +316,10 @@ void TForm1::SetWeightEditVisible(bool visible) {
 }
 
 void TForm1::Repaint() {
+  for (LineListModel* list : {&dModel_, &piModel_, &veremModel_, &verem2Model_}) list->Publish();
   RefreshStepButtons();
   RefreshPseudocode();
-  Image1.update();
+  Image1.update(canvas_.TakeChanged());
 }
 
 void TForm1::startClick() {
@@ -464,6 +475,7 @@ void TForm1::Irnytott1Click() {
   guard_.Run([this] {
     tip_.Cancel();
     graph_.NewEmptyGraph(false);
+    graphFolder_.clear();
   });
 }
 
@@ -471,25 +483,44 @@ void TForm1::Irnytatlan1Click() {
   guard_.Run([this] {
     tip_.Cancel();
     graph_.NewEmptyGraph(true);
+    graphFolder_.clear();
   });
+}
+
+FileDialogSpec TForm1::GraphFileDialog() const {
+  return {QStringLiteral("gráf (*.grf)|*.grf"), QStringLiteral("grf"), graphFolder_};
 }
 
 void TForm1::Megnyit1Click() {
   guard_.Run([this] {
     const bool unweighted = RadioGroup2.Index() != 0;
-    const auto file = platform_.dialogs.OpenFileName(this, kGraphFileDialog);
+    const auto file = platform_.dialogs.OpenFileName(this, GraphFileDialog());
     if (file) {
-      tip_.Cancel();
-      graph_.OpenGraph(*file, unweighted);
+      Open(*file, unweighted);
     } else {
       graph_.Redraw();
     }
   });
 }
 
+void TForm1::OpenFile(const std::filesystem::path& file) {
+  guard_.Run([this, &file] { Open(file, RadioGroup2.Index() != 0); });
+}
+
+void TForm1::Open(const std::filesystem::path& file, bool unweighted) {
+  TGrafAlap loaded;
+  if (!LoadGraphFile(this, file, unweighted, loaded)) return;
+  tip_.Cancel();
+  graph_.ShowLoadedGraph(loaded);
+  graphFolder_ = file.parent_path();
+}
+
 void TForm1::Grfmentse1Click() {
   guard_.Run([this] {
-    if (const auto file = platform_.dialogs.SaveFileName(this, kGraphFileDialog)) graph_.SaveToFile(*file);
+    if (const auto file = platform_.dialogs.SaveFileName(this, GraphFileDialog())) {
+      graph_.SaveToFile(*file);
+      graphFolder_ = file->parent_path();
+    }
   });
 }
 
@@ -510,7 +541,7 @@ void TForm1::Eredmnyekfjlba1Click() {
 }
 
 void TForm1::Sg1Click() {
-  guard_.Run([this] { help_.OpenPage(HelpPagePath("sugo/graf.html")); });
+  guard_.Run([this] { help_.OpenPage(HelpPagePath("sugo/graf.html"), *this, Image1); });
 }
 
 void TForm1::Pszeudokd1Click() {

@@ -17,10 +17,12 @@
 #include "guard.h"
 #include "image_view.h"
 #include "line_list_model.h"
+#include "line_list_view.h"
 #include "list_follower.h"
 #include "platform.h"
 #include "pseudocode_window.h"
-#include "qt_canvas.h"
+#include "scaled_content.h"
+#include "sheet_canvas.h"
 #include "radio_group.h"
 #include "tip_line.h"
 
@@ -39,8 +41,14 @@ class TForm1 final : public QMainWindow, public GraphControls {
   ~TForm1() override;
 
   const TGraf& Graph() const { return graph_; }
-  /// The drawing as last painted.
+  /// Opens file as "Megnyitás" does once its dialog has named it.
+  void OpenFile(const std::filesystem::path& file);
+  /// The bytes the run's step history may take (64 MB unless set); forgets the steps kept.
+  void SetHistoryLimit(std::size_t bytes) { graph_.SetHistoryLimit(bytes); }
+  /// The drawing as last painted, at its own size whatever the scale shown.
   const QImage& Picture() const { return canvas_.Image(); }
+  /// The window opens below this bar while the bar is visible.
+  void OpenBelow(const QWidget& bar) { content_.OpenBelow(bar); }
 
   // GraphControls.
   LineSink& DList() override { return dModel_; }
@@ -63,6 +71,8 @@ class TForm1 final : public QMainWindow, public GraphControls {
 
  private:
   void BuildLayout();
+  /// The drawing and the stacks at a new scale of the content.
+  void Rescaled(double scale);
   void BuildMenu();
   void Connect();
   void Apply(const GraphControlSet& set);
@@ -94,7 +104,12 @@ class TForm1 final : public QMainWindow, public GraphControls {
   void algvalasztChange(int index);
   void Irnytott1Click();
   void Irnytatlan1Click();
+  /// The graph dialogs start in the folder of a graph opened or saved.
+  FileDialogSpec GraphFileDialog() const;
   void Megnyit1Click();
+  /// Loads file apart and shows it in place of the graph, unless the load
+  /// fails or is stopped.
+  void Open(const std::filesystem::path& file, bool unweighted);
   void Grfmentse1Click();
   void Grfmentsekpknt1Click();
   void Eredmnyekfjlba1Click();
@@ -109,7 +124,7 @@ class TForm1 final : public QMainWindow, public GraphControls {
   QWidget central_;
   QLabel Label5;
   QFrame Panel1;
-  QtCanvas canvas_;
+  SheetCanvas canvas_;
   ImageView Image1;
   QFrame Panel2;
   RadioGroup RadioGroup1;
@@ -127,8 +142,8 @@ class TForm1 final : public QMainWindow, public GraphControls {
   QLabel Label3;
   LineListModel dModel_;
   LineListModel piModel_;
-  QListView d;
-  QListView pi;
+  LineListView d;
+  LineListView pi;
   ListFollower dFollower_{d, dModel_};
   ListFollower piFollower_{pi, piModel_};
   QLabel Label6;
@@ -160,6 +175,9 @@ class TForm1 final : public QMainWindow, public GraphControls {
   /// "Szerkesztés → Visszavonás" and "Mégis".
   QAction* undo_ = nullptr;
   QAction* redo_ = nullptr;
+  /// After the pseudocode window, so the window is fitted to its screen before
+  /// the pseudocode window, which opens with it, places itself beside it.
+  ScaledContent content_;
   QTimer Timer1;
   TypingKeys typingKeys_;
   AnimationKeys keys_;
@@ -170,6 +188,8 @@ class TForm1 final : public QMainWindow, public GraphControls {
   EditSink sorSink_{sor};
   EditSink kovelsulySink_{kovelsuly};
   Guard guard_;
+  /// The folder of the file the graph came from or went to; empty for a new graph.
+  std::filesystem::path graphFolder_;
   TGraf graph_{*this};
 };
 

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "tool_placement.h"
 #include "window_style.h"
 
 namespace zendolo::ui {
@@ -68,6 +69,54 @@ void TForm2::OpenPage(const QString& path) {
   show();
   raise();
   activateWindow();
+}
+
+void TForm2::OpenPage(const QString& path, const QWidget& from, const QWidget& mayCover) {
+  if (!placed_) {
+    PlaceFirst(from, mayCover);
+  } else if (!isVisible() && !LeavesFree(frameGeometry(), from, mayCover)) {
+    // Opened again from another window, or over one that has grown, it moves off its controls.
+    PlaceBeside(from, mayCover);
+  }
+  OpenPage(path);
+}
+
+void TForm2::PlaceBeside(const QWidget& from, const QWidget& mayCover) {
+  SetFrame(*this, PlaceTool(frameGeometry().size(), from.frameGeometry(), ScreenRectOf(mayCover), ScreenAreaOf(from)));
+}
+
+void TForm2::PlaceFirst(const QWidget& from, const QWidget& mayCover) {
+  placed_ = true;
+  QSettings settings = ProgramSettings();
+  const QSize size = settings.value(QStringLiteral("Form2/size"), this->size()).toSize();
+  if (size.isValid()) resize(size);
+  QRect frame = frameGeometry();
+  const QVariant at = settings.value(QStringLiteral("Form2/pos"));
+  if (at.isValid()) {
+    frame.moveTopLeft(at.toPoint());
+    if (OnSomeScreen(frame)) {
+      move(frame.topLeft());
+      return;
+    }
+  }
+  PlaceBeside(from, mayCover);
+}
+
+void TForm2::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  Remember();
+}
+
+void TForm2::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Remember();
+}
+
+void TForm2::Remember() const {
+  if (!isVisible()) return;
+  QSettings settings = ProgramSettings();
+  settings.setValue(QStringLiteral("Form2/pos"), pos());
+  settings.setValue(QStringLiteral("Form2/size"), size());
 }
 
 void TForm2::backctrlClick() { WebBrowser1.backward(); }

@@ -20,7 +20,11 @@ class HelpBrowser final : public QTextBrowser {
 };
 
 /// The help window: the pages beside the program, with "<", ">" and "stop"
-/// following the browser's history and loading. Closing only hides it.
+/// following the browser's history and loading. Closing only hides it. Its
+/// size and place are kept between runs of the program; it first opens where
+/// it was left when that is on a screen, else beside the window it is opened
+/// from, or over the part of that window it may cover. Opened again over that
+/// window's controls, it moves off them.
 class TForm2 final : public QWidget {
   Q_OBJECT
 
@@ -29,19 +33,30 @@ class TForm2 final : public QWidget {
 
   /// Shows the page at path in the window, in front.
   void OpenPage(const QString& path);
+  /// The same, from a window whose controls it should leave free.
+  void OpenPage(const QString& path, const QWidget& from, const QWidget& mayCover);
 
   const HelpBrowser& Browser() const { return WebBrowser1; }
+
+ protected:
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void backctrlClick();
   void FrwrdCtrlClick();
   void StopCtrlClick();
   void SetLoading(bool loading);
+  /// Where it was left, when that is on a screen; else beside the window it is opened from.
+  void PlaceFirst(const QWidget& from, const QWidget& mayCover);
+  void PlaceBeside(const QWidget& from, const QWidget& mayCover);
+  void Remember() const;
 
   HelpBrowser WebBrowser1;
   QPushButton backctrl;
   QPushButton FrwrdCtrl;
   QPushButton StopCtrl;
+  bool placed_ = false;
 };
 
 }  // namespace zendolo::ui

@@ -6,12 +6,14 @@
 #include <optional>
 
 #include "draw/mouse_button.h"
+#include "sheet_canvas.h"
 
 namespace zendolo::ui {
 
-/// Shows a picture 1:1 and hands the mouse to the core: presses and releases
-/// with their button, and every move, in the picture's pixels. While a button
-/// is held the view keeps receiving the mouse, so a position may lie outside it.
+/// Shows a canvas's picture at the screen scale and hands the mouse to the
+/// core: presses and releases with their button, and every move, in the
+/// pixels of the picture at its own size. While a button is held the view
+/// keeps receiving the mouse, so a position may lie outside it.
 /// A click takes the focus from an edit, so the keys go to the window's run.
 class ImageView final : public QWidget {
   Q_OBJECT
@@ -20,7 +22,12 @@ class ImageView final : public QWidget {
   using ButtonHandler = std::function<void(MouseButton, int, int)>;
   using MoveHandler = std::function<void(int, int)>;
 
-  ImageView(const QImage& image, QWidget* parent);
+  ImageView(const SheetCanvas& canvas, QWidget* parent);
+
+  /// Takes the size of the shown picture after the canvas changed its scale.
+  void Rescaled();
+  /// The picture's pixel a position in the view shows.
+  QPoint ToPicture(QPointF at) const;
 
   void OnMouseDown(ButtonHandler handler) { down_ = std::move(handler); }
   void OnMouseUp(ButtonHandler handler) { up_ = std::move(handler); }
@@ -36,7 +43,7 @@ class ImageView final : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  const QImage& image_;
+  const SheetCanvas& canvas_;
   ButtonHandler down_;
   ButtonHandler up_;
   MoveHandler move_;

@@ -49,7 +49,7 @@ Tmintaillesztok::Tmintaillesztok(Platform platform, TForm2& help, QWidget* paren
       help_(help),
       central_(this),
       canvas_(kSheetSide, kSheetSide),
-      Image1(canvas_.Image(), &central_),
+      Image1(canvas_, &central_),
       Label3(QStringLiteral("Szöveg"), &central_),
       Label4(QStringLiteral("Minta"), &central_),
       Label6(QStringLiteral("ABC"), &central_),
@@ -76,7 +76,8 @@ Tmintaillesztok::Tmintaillesztok(Platform platform, TForm2& help, QWidget* paren
       tippkesz(QStringLiteral("Tippelek"), &central_),
       tip_(central_, {&tipp, &tippkesz}),
       tippValidator_(0, kGridSize, this),
-      pszeudokod_(*this, QStringLiteral("mintaillesztok/pszeudokod"), [this] { RefreshPseudocode(); }),
+      pszeudokod_(*this, Image1, QStringLiteral("mintaillesztok/pszeudokod"), [this] { RefreshPseudocode(); }),
+      content_(*this),
       Timer1(this),
       validator_([this](const QString& character) { CharacterRefused(character); }, this),
       typingKeys_(this),
@@ -84,10 +85,10 @@ Tmintaillesztok::Tmintaillesztok(Platform platform, TForm2& help, QWidget* paren
       guard_(platform.errors, this, [this] { Repaint(); }) {
   setObjectName(QStringLiteral("mintaillesztok"));
   setWindowTitle(QStringLiteral("Mintaillesztő algoritmusok"));
-  setCentralWidget(&central_);
   BuildLayout();
   StyleControls();
   BuildEdits();
+  content_.Hold(central_, [this](double scale) { Rescaled(scale); });
   BuildMenu();
   Connect();
   FormCreate();
@@ -148,7 +149,7 @@ void Tmintaillesztok::StyleControls() {
   folytat.setToolTip(QStringLiteral("A megállított animáció folytatása (Szóköz vagy →)"));
   lepesinit.setToolTip(QStringLiteral("Az illesztés indítása kézi léptetéssel (Enter)"));
   step.setToolTip(QStringLiteral("Egy összehasonlítás végrehajtása (Szóköz vagy →)"));
-  vissza.setToolTip(QStringLiteral("Az utolsó lépés visszavonása (← vagy Backspace)"));
+  vissza.setToolTip(StepBackToolTip(0, false));
   reset.setToolTip(QStringLiteral("A rács kiürítése (Ctrl+R)"));
   tippelj.setToolTip(QStringLiteral("Lépésenkénti futásban a Step előbb megkérdezi, hová tolódik a minta"));
   tippkesz.setToolTip(QStringLiteral("A beírt eltolás elküldése, majd a lépés végrehajtása (Enter)"));
@@ -168,6 +169,12 @@ void Tmintaillesztok::BuildEdits() {
   minta.setToolTip(QStringLiteral("A minta, legfeljebb %1 karakter").arg(illesztes::kMaxPatternLength));
   ABC.setToolTip(QStringLiteral("Az ábécé (a Boyer-Moore használja), legfeljebb %1 különböző karakter")
                      .arg(illesztes::kMaxAlphabetLength));
+}
+
+void Tmintaillesztok::Rescaled(double scale) {
+  canvas_.SetScale(scale, Image1.devicePixelRatioF());
+  Image1.Rescaled();
+  guard_.Run([this] { Redraw(); });
 }
 
 void Tmintaillesztok::BuildMenu() {
@@ -236,6 +243,7 @@ void Tmintaillesztok::Apply(const illesztes::ControlSet& set) {
 void Tmintaillesztok::RefreshStepButtons() {
   step.setEnabled(controls_.step && !tip_.Asking());
   vissza.setEnabled(illesztes::StepBackEnabled(controls_, state_.CanStepBack()));
+  vissza.setToolTip(StepBackToolTip(state_.StepsKept(), state_.ForgotSteps()));
 }
 
 void Tmintaillesztok::RefreshPseudocode() {
@@ -243,6 +251,8 @@ void Tmintaillesztok::RefreshPseudocode() {
 }
 
 void Tmintaillesztok::Repaint() {
+  dModel_.Publish();
+  piModel_.Publish();
   RefreshStepButtons();
   RefreshPseudocode();
   Image1.update();
@@ -394,7 +404,7 @@ void Tmintaillesztok::Tesztadatokmense1Click() {
 }
 
 void Tmintaillesztok::Sg1Click() {
-  guard_.Run([this] { help_.OpenPage(HelpPagePath("sugo/minta.html")); });
+  guard_.Run([this] { help_.OpenPage(HelpPagePath("sugo/minta.html"), *this, Image1); });
 }
 
 void Tmintaillesztok::Pszeudokd1Click() {

@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTimer>
@@ -18,12 +17,14 @@
 #include "guard.h"
 #include "image_view.h"
 #include "line_list_model.h"
+#include "line_list_view.h"
 #include "list_follower.h"
 #include "matching/illesztes.h"
 #include "matching/window.h"
 #include "platform.h"
 #include "pseudocode_window.h"
-#include "qt_canvas.h"
+#include "scaled_content.h"
+#include "sheet_canvas.h"
 #include "tip_line.h"
 
 namespace zendolo::ui {
@@ -42,8 +43,12 @@ class Tmintaillesztok final : public QMainWindow {
   ~Tmintaillesztok() override;
 
   const TIllesztes& State() const { return state_; }
-  /// The grid as last painted.
+  /// The bytes the run's step history may take (64 MB unless set); forgets the steps kept.
+  void SetHistoryLimit(std::size_t bytes) { state_.SetHistoryLimit(bytes); }
+  /// The grid as last painted, at its own size whatever the scale shown.
   const QImage& Picture() const { return canvas_.Image(); }
+  /// The window opens below this bar while the bar is visible.
+  void OpenBelow(const QWidget& bar) { content_.OpenBelow(bar); }
 
   void SetIdleControls() { Apply(illesztes::kIdleControls); }
   void SetRunningControls() { Apply(illesztes::kRunningControls); }
@@ -52,6 +57,8 @@ class Tmintaillesztok final : public QMainWindow {
 
  private:
   void BuildLayout();
+  /// The drawing and the stacks at a new scale of the content.
+  void Rescaled(double scale);
   void StyleControls();
   void BuildEdits();
   void BuildMenu();
@@ -91,7 +98,7 @@ class Tmintaillesztok final : public QMainWindow {
   TForm2& help_;
 
   QWidget central_;
-  QtCanvas canvas_;
+  SheetCanvas canvas_;
   ImageView Image1;
   QLabel Label3;
   QLabel Label4;
@@ -114,8 +121,8 @@ class Tmintaillesztok final : public QMainWindow {
   QPushButton reset;
   LineListModel dModel_;
   LineListModel piModel_;
-  QListView d;
-  QListView pi;
+  LineListView d;
+  LineListView pi;
   ListFollower dFollower_{d, dModel_};
   ListFollower piFollower_{pi, piModel_};
   QCheckBox tippelj;
@@ -124,6 +131,9 @@ class Tmintaillesztok final : public QMainWindow {
   TipLine tip_;
   QIntValidator tippValidator_;
   PseudocodeWindow pszeudokod_;
+  /// After the pseudocode window, so the window is fitted to its screen before
+  /// the pseudocode window, which opens with it, places itself beside it.
+  ScaledContent content_;
   QTimer Timer1;
   Cp1250Validator validator_;
   TypingKeys typingKeys_;

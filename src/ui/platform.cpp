@@ -2,11 +2,30 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
 
 namespace zendolo::ui {
 
 namespace {
+
+QSettings Settings() { return QSettings(QStringLiteral("Zendolo"), QStringLiteral("Zendolo")); }
+
+QString LastFolderKey(const FileDialogSpec& dialog) {
+  return QStringLiteral("dialogs/folder.") + dialog.defaultSuffix;
+}
+
+QString StartFolder(const FileDialogSpec& dialog) {
+  const QString own = FromPath(dialog.folder);
+  if (!own.isEmpty() && QFileInfo(own).isDir()) return own;
+  const QString last = Settings().value(LastFolderKey(dialog)).toString();
+  return !last.isEmpty() && QFileInfo(last).isDir() ? last : QString();
+}
+
+void RememberFolder(const FileDialogSpec& dialog, const QString& chosen) {
+  Settings().setValue(LastFolderKey(dialog), QFileInfo(chosen).absolutePath());
+}
 
 std::optional<std::filesystem::path> RunFileDialog(QWidget* parent, const FileDialogSpec& wanted,
                                                    QFileDialog::AcceptMode mode) {
@@ -15,8 +34,11 @@ std::optional<std::filesystem::path> RunFileDialog(QWidget* parent, const FileDi
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(QtNameFilter(wanted.filter));
   dialog.setDefaultSuffix(wanted.defaultSuffix);
+  if (const QString folder = StartFolder(wanted); !folder.isEmpty()) dialog.setDirectory(folder);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return ToPath(dialog.selectedFiles().constFirst());
+  const QString chosen = dialog.selectedFiles().constFirst();
+  RememberFolder(wanted, chosen);
+  return ToPath(chosen);
 }
 
 }  // namespace
@@ -42,6 +64,11 @@ QString QtNameFilter(const QString& filter) {
   const QString pattern = filter.mid(bar + 1);
   if (description.contains(QStringLiteral("(") + pattern + QStringLiteral(")"))) return description;
   return description + QStringLiteral(" (") + pattern + QStringLiteral(")");
+}
+
+QString FromPath(const std::filesystem::path& file) {
+  const std::string& bytes = file.native();
+  return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 std::filesystem::path ToPath(const QString& fileName) {

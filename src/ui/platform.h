@@ -9,10 +9,13 @@ class QWidget;
 namespace zendolo::ui {
 
 /// What a file dialog shows: a filter in the "description|pattern" form the
-/// windows declare, and the extension added to a name typed without one.
+/// windows declare, the extension added to a name typed without one, and the
+/// folder to start in. Without a folder (or when it is gone) the dialog starts
+/// in the one last used for files of its extension.
 struct FileDialogSpec {
   QString filter;
   QString defaultSuffix;
+  std::filesystem::path folder = {};
 };
 
 /// The file dialogs, behind an interface so tests can answer them.
@@ -42,7 +45,8 @@ struct Platform {
   ErrorDisplay& errors;
 };
 
-/// QFileDialog, with the platform's own overwrite confirmation.
+/// QFileDialog, with the platform's own overwrite confirmation. The folder of
+/// each chosen file is kept in the settings for the next dialog of its kind.
 class QtDialogs final : public Dialogs {
  public:
   std::optional<std::filesystem::path> OpenFileName(QWidget* parent,
@@ -60,7 +64,8 @@ class QtErrorDisplay final : public ErrorDisplay {
 /// "description|pattern" as Qt's "description (pattern)".
 QString QtNameFilter(const QString& filter);
 
-/// A file name from a dialog as a path of this system.
+/// A file name from a dialog as a path of this system, and back.
 std::filesystem::path ToPath(const QString& fileName);
+QString FromPath(const std::filesystem::path& file);
 
 }  // namespace zendolo::ui

@@ -2,25 +2,31 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QSettings>
+#include <QStyle>
 #include <algorithm>
 
 #include "encoding.h"
 #include "qt_colour.h"
+#include "tool_placement.h"
+#include "window_style.h"
 
 namespace zendolo::ui {
 
 namespace {
 
 constexpr TColor kHighlight = 0x00FFFF;
+constexpr QSize kMinimumSize(420, 260);
 
-QSettings Settings() { return QSettings(QStringLiteral("Zendolo"), QStringLiteral("Zendolo")); }
 
 }  // namespace
 
-PseudocodeWindow::PseudocodeWindow(QWidget& owner, QString settingsKey, std::function<void()> opened)
+PseudocodeWindow::PseudocodeWindow(QWidget& owner, const QWidget& mayCover, QString settingsKey,
+                                   std::function<void()> opened)
     : QWidget(&owner, Qt::Tool),
       owner_(owner),
+      mayCover_(mayCover),
       key_(std::move(settingsKey)),
       opened_(std::move(opened)),
       list_(this),
@@ -33,7 +39,7 @@ PseudocodeWindow::PseudocodeWindow(QWidget& owner, QString settingsKey, std::fun
   list_.setFocusPolicy(Qt::NoFocus);
   layout_.setContentsMargins(0, 0, 0, 0);
   layout_.addWidget(&list_);
-  resize(420, 260);
+  resize(kMinimumSize);
   // The application's own end hides every window; that is no user's close.
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { quitting_ = true; });
   owner_.installEventFilter(this);
@@ -44,6 +50,7 @@ void PseudocodeWindow::Show(const std::vector<std::string>& lines, const std::ve
     shown_ = lines;
     list_.clear();
     for (const std::string& line : lines) list_.addItem(ToQString(line));
+    FitLines();
   }
   for (int row = 0; row < list_.count(); ++row) {
     const bool on = std::find(highlighted.begin(), highlighted.end(), row + 1) != highlighted.end();
@@ -60,20 +67,54 @@ std::vector<int32_t> PseudocodeWindow::Highlighted() const {
 }
 
 void PseudocodeWindow::Open() {
-  if (!placed_) {
-    QSettings settings = Settings();
-    const QVariant at = settings.value(key_ + QStringLiteral("/pos"));
-    move(at.isValid() ? at.toPoint() : owner_.frameGeometry().topRight() + QPoint(8, 0));
-    placed_ = true;
-  }
   show();
   raise();
   Remember(true);
   if (opened_) opened_();
+  if (!placed_) Place();
+}
+
+void PseudocodeWindow::Place() {
+  placed_ = true;
+  const QVariant at = ProgramSettings().value(key_ + QStringLiteral("/pos"));
+  if (at.isValid()) {
+    QRect frame = frameGeometry();
+    frame.moveTopLeft(at.toPoint());
+    if (OnSomeScreen(frame)) {
+      move(frame.topLeft());
+      return;
+    }
+  }
+  PlaceBeside();
+}
+
+void PseudocodeWindow::PlaceBeside() {
+  SetFrame(*this, PlaceTool(frameGeometry().size(), owner_.frameGeometry(), ScreenRectOf(mayCover_),
+                            ScreenAreaOf(owner_)));
+}
+
+void PseudocodeWindow::FitLines() {
+  const QFontMetrics metrics(list_.font());
+  int widest = 0;
+  for (int row = 0; row < list_.count(); ++row) {
+    widest = std::max(widest, metrics.horizontalAdvance(list_.item(row)->text()));
+  }
+  const int frame = 2 * list_.frameWidth();
+  // Room for the item's own margins and a vertical scroll bar, should one be needed.
+  const int side = frame + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8 +
+                   style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const int rows = list_.count() > 0 ? list_.sizeHintForRow(0) * list_.count() : 0;
+  const QSize wanted = QSize(widest + side, rows + frame + 4).expandedTo(kMinimumSize);
+  const QRect screen = ScreenAreaOf(owner_);
+  const QSize size = screen.isEmpty() ? wanted : wanted.boundedTo(screen.size());
+  if (size == this->size()) return;
+  resize(size);
+  // Grown where it was placed, it must still leave its window's controls free and stay on screen.
+  if (placed_ && isVisible() && !LeavesFree(frameGeometry(), owner_, mayCover_)) PlaceBeside();
 }
 
 void PseudocodeWindow::RestoreFromSettings() {
-  if (Settings().value(key_ + QStringLiteral("/open"), false).toBool()) Open();
+  if (ProgramSettings().value(key_ + QStringLiteral("/open"), false).toBool()) Open();
 }
 
 void PseudocodeWindow::hideEvent(QHideEvent* event) {
@@ -92,11 +133,11 @@ bool PseudocodeWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void PseudocodeWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
-  if (isVisible()) Settings().setValue(key_ + QStringLiteral("/pos"), pos());
+  if (isVisible()) ProgramSettings().setValue(key_ + QStringLiteral("/pos"), pos());
 }
 
 void PseudocodeWindow::Remember(bool open) const {
-  Settings().setValue(key_ + QStringLiteral("/open"), open);
+  ProgramSettings().setValue(key_ + QStringLiteral("/open"), open);
 }
 
 }  // namespace zendolo::ui

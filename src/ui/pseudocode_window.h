@@ -11,23 +11,27 @@
 namespace zendolo::ui {
 
 /// A small tool window beside an animation window: the chosen algorithm's
-/// pseudocode in a fixed-width font, the lines of the last step highlighted.
-/// Closing only hides it; it hides and opens again with its window, and where
-/// it stands and whether it is open are kept between runs of the program under
-/// its settings key.
+/// pseudocode in a fixed-width font, the lines of the last step highlighted,
+/// as wide as its longest line. Closing only hides it; it hides and opens
+/// again with its window, and where it stands and whether it is open are kept
+/// between runs of the program under its settings key. It first opens beside
+/// its window, or where the screen has no room there over the part of the
+/// window it may cover, always on the screen; a kept place off every screen
+/// is forgotten.
 class PseudocodeWindow final : public QWidget {
   Q_OBJECT
 
  public:
   /// opened runs each time it opens, for the owner to Show what is current.
-  PseudocodeWindow(QWidget& owner, QString settingsKey, std::function<void()> opened = {});
+  PseudocodeWindow(QWidget& owner, const QWidget& mayCover, QString settingsKey,
+                   std::function<void()> opened = {});
 
   /// Shows these lines (Windows-1250 text, numbered as the core numbers
   /// them) with the given line numbers, counted from 1, highlighted.
   void Show(const std::vector<std::string>& lines, const std::vector<int32_t>& highlighted);
   /// The highlighted line numbers, as last shown.
   std::vector<int32_t> Highlighted() const;
-  /// Opens it, beside its window the first time, where it was left afterwards.
+  /// Opens it, where it was left or else beside its window.
   void Open();
   /// Opens it again when it was open as the program last ended (or its window
   /// was last closed with it open).
@@ -40,8 +44,14 @@ class PseudocodeWindow final : public QWidget {
 
  private:
   void Remember(bool open) const;
+  /// Where it first stands: where it was left when that is on a screen, else beside its window.
+  void Place();
+  void PlaceBeside();
+  /// Wide enough for the longest line and tall enough for all, as far as the screen allows.
+  void FitLines();
 
   QWidget& owner_;
+  const QWidget& mayCover_;
   QString key_;
   std::function<void()> opened_;
   QListWidget list_;

@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QPalette>
 
+#include "designed_layout.h"
 #include "encoding.h"
 #include "qt_colour.h"
 #include "text/convert.h"
@@ -15,6 +16,14 @@ namespace zendolo::ui {
 namespace {
 
 constexpr int kStackRowHeight = 20;
+
+/// What every list box shares: its lines, no editing, no eliding, its colour.
+void ShowList(QAbstractItemView& view, LineListModel& model, TColor background) {
+  view.setModel(&model);
+  view.setTextElideMode(Qt::ElideNone);
+  view.setEditTriggers(QAbstractItemView::NoEditTriggers);
+  SetBaseColour(view, background);
+}
 
 }  // namespace
 
@@ -27,6 +36,7 @@ QFont WindowFont(int points, bool bold) {
 
 void Place(QWidget& widget, const char* objectName, QRect place) {
   widget.setObjectName(QString::fromLatin1(objectName));
+  DesignedLayout::Record(widget, place);
   if (place.width() <= 0 || place.height() <= 0) {
     widget.adjustSize();
     widget.move(place.topLeft());
@@ -48,22 +58,27 @@ void SetBaseColour(QWidget& widget, TColor colour) {
   widget.setPalette(palette);
 }
 
-void ShowLines(QListView& view, LineListModel& model, TColor background) {
-  view.setModel(&model);
-  view.setUniformItemSizes(true);
-  view.setTextElideMode(Qt::ElideNone);
+void ShowLines(LineListView& view, LineListModel& model, TColor background) {
+  ShowList(view, model, background);
   view.setSelectionMode(QAbstractItemView::ExtendedSelection);
-  view.setEditTriggers(QAbstractItemView::NoEditTriggers);
-  SetBaseColour(view, background);
 }
 
 void ShowStack(QListView& view, LineListModel& model, TColor background) {
-  ShowLines(view, model, background);
+  ShowList(view, model, background);
+  view.setUniformItemSizes(true);
   view.setSelectionMode(QAbstractItemView::SingleSelection);
   view.setFont(WindowFont(12, true));
   model.SetRowHeight(kStackRowHeight);
   view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
+
+void ScaleStack(QListView& view, LineListModel& model, double scale) {
+  model.SetRowHeight(qRound(kStackRowHeight * scale));
+  // The rows keep the height they were laid out with until the view lays them out again.
+  view.reset();
+}
+
+QSettings ProgramSettings() { return QSettings(QStringLiteral("Zendolo"), QStringLiteral("Zendolo")); }
 
 void ShowDelays(QComboBox& combo) {
   combo.setEditable(true);

@@ -6,11 +6,13 @@
 #include <QListView>
 #include <QMenu>
 #include <QRect>
+#include <QSettings>
 #include <QTimer>
 #include <functional>
 
 #include "draw/canvas.h"
 #include "line_list_model.h"
+#include "line_list_view.h"
 
 namespace zendolo::ui {
 
@@ -19,15 +21,22 @@ QFont WindowFont(int points, bool bold);
 
 /// Names a control and puts it at its place; a zero width or height keeps the
 /// control's natural size there, as labels that size themselves to their text.
+/// The place is recorded as the control's designed place (see DesignedLayout).
 void Place(QWidget& widget, const char* objectName, QRect place);
 
 void SetTextColour(QWidget& widget, TColor colour);
 void SetBaseColour(QWidget& widget, TColor colour);
 
 /// A list box of result lines: many lines, several selectable at once.
-void ShowLines(QListView& view, LineListModel& model, TColor background);
+void ShowLines(LineListView& view, LineListModel& model, TColor background);
 /// A list box showing a stack: twelve rows of 20 pixels in a larger bold font.
 void ShowStack(QListView& view, LineListModel& model, TColor background);
+
+/// A stack's rows at a scale of their designed height.
+void ScaleStack(QListView& view, LineListModel& model, double scale);
+
+/// Where the windows keep what they remember between runs of the program.
+QSettings ProgramSettings();
 
 /// The delay combo box: its items, the default delay in its edit, and no
 /// completion, so a typed delay stays as typed ("1" is not completed to "100").

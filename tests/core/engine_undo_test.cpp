@@ -89,8 +89,8 @@ class EngineUndo : public test_support::GraphRun {
     std::vector<std::string> picture;
     for (const test_support::CanvasCall& c : controls.image.calls) {
       std::string line = c.op + " " + c.text;
-      for (const int32_t a : c.args) line += " " + std::to_string(a);
-      for (const TPoint& p : c.points) line += " " + std::to_string(p.x) + ":" + std::to_string(p.y);
+      for (const int32_t a : c.args) line.append(" ").append(std::to_string(a));
+      for (const TPoint& p : c.points) line.append(" ").append(std::to_string(p.x)).append(":").append(std::to_string(p.y));
       const CanvasState& st = c.state;
       line += " pen" + std::to_string(st.penStyle) + "," + std::to_string(st.penWidth) + "," +
               std::to_string(st.penColor) + " brush" + std::to_string(st.brushStyle) + "," +
@@ -346,6 +346,67 @@ TEST_F(EngineUndo, StepsBackNeverChangeWhereTheRunGoes) {
       EXPECT_EQ(Picture(), picture);
     }
   }
+}
+
+/// Every code on a graph whose run keeps more than the limit: the limit holds
+/// after every step, the newest steps are kept, each undoes to the full state
+/// before it, and once they are used up nothing more is undone. Floyd's run
+/// grows as n³ and its last step keeps every row, so it runs on 4 vertices.
+TEST_F(EngineUndo, PastASmallLimitTheNewestStepsAreKeptAndEachUndoesExactly) {
+  constexpr std::size_t kLimit = 1500;
+  for (const GraphAlgorithm& algorithm : kGraphAlgorithms) {
+    SCOPED_TRACE(std::string(algorithm.item));
+    const int n = algorithm.code == kFloyd ? 4 : 16;
+    BuildRandom(false, n, RandomArcs(n, 5, 3, true));
+    g.SetStartVertex(V(1));
+    g.SetHistoryLimit(kLimit);
+    Start(algorithm.code);
+    std::vector<RunState> straight{Capture()};
+    while (!g.Finished) {
+      g.StepAlgorithm();
+      straight.push_back(Capture());
+      ASSERT_LE(g.HistoryBytes(), kLimit);
+    }
+    const std::size_t steps = straight.size() - 1;
+    const std::size_t kept = g.StepsKept();
+    EXPECT_TRUE(g.ForgotSteps());
+    ASSERT_GT(kept, 0U);
+    ASSERT_LT(kept, steps);
+    for (std::size_t k = 1; k <= kept; ++k) {
+      ASSERT_TRUE(g.CanStepBack());
+      g.StepBack();
+      ASSERT_EQ(Capture(), straight[steps - k]) << "step back " << k;
+    }
+    EXPECT_FALSE(g.CanStepBack());
+    g.StepBack();
+    EXPECT_EQ(Capture(), straight[steps - kept]);
+    while (!g.Finished) g.StepAlgorithm();
+    EXPECT_EQ(Capture(), straight.back());
+  }
+}
+
+TEST_F(EngineUndo, AStepTooBigForTheLimitIsNotKeptButTheStepsAfterItAre) {
+  // The switch to the transposed graph hands all 42 arcs to the history.
+  BuildWeighted(false, 7, {});
+  for (int u = 1; u <= 7; ++u) {
+    for (int v = 1; v <= 7; ++v) {
+      if (u != v) g.AddEdge(V(u), V(v), 1);
+    }
+  }
+  g.SetHistoryLimit(1024);
+  Start(kStrongComponents);
+  while (g.Phase == kFirstPass) {
+    g.StepAlgorithm();
+    ASSERT_LE(g.HistoryBytes(), 1024U);
+  }
+  EXPECT_FALSE(g.CanStepBack());
+  EXPECT_TRUE(g.ForgotSteps());
+  const RunState switched = Capture();
+  g.StepAlgorithm();
+  ASSERT_EQ(g.StepsKept(), 1U);
+  g.StepBack();
+  EXPECT_EQ(Capture(), switched);
+  EXPECT_FALSE(g.CanStepBack());
 }
 
 }  // namespace

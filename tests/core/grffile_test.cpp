@@ -310,6 +310,73 @@ TEST_F(GrfFile, ArcErrorsAfterEarlierArcsStopInFileOrderWithWholeEdgesAndPairsKe
   }
 }
 
+/// n vertices, each with arcs to the perVertex / 2 vertices after it and as many
+/// before it (wrapping round): every directed arc has its opposite.
+std::string RingText(int n, int perVertex, bool undirected) {
+  std::string text = undirected ? "1\r\n" : "0\r\n";
+  for (int v = 0; v < n; ++v) {
+    text += "v" + std::to_string(v) + "\t" + std::to_string(v % 700) + "\t" + std::to_string(v % 350);
+    for (int d = 1; d <= perVertex / 2; ++d) {
+      for (const int t : {(v + d) % n, (v - d + n) % n}) {
+        text += "\tv" + std::to_string(t) + "\t" + std::to_string((v + t) % 9 + 1);
+      }
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
+TEST_F(GrfFile, ProgressRisesFromNothingToAllAndChangesNoLoad) {
+  for (const bool undirected : {false, true}) {
+    const std::string bytes = RingText(10'000, 6, undirected);
+    Load(bytes);
+    const std::string plain = Saved();
+    std::vector<double> heard;
+    WriteBytes(Path("in.grf"), bytes);
+    EXPECT_TRUE(graph.LoadFromFile(Path("in.grf"), false, pending, [&heard](double done) {
+      heard.push_back(done);
+      return true;
+    }));
+    EXPECT_EQ(Saved(), plain) << undirected;
+    ASSERT_GE(heard.size(), 10u) << undirected;
+    EXPECT_EQ(heard.front(), 0.0);
+    EXPECT_EQ(heard.back(), 1.0);
+    EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end())) << undirected;
+    EXPECT_GT(std::count_if(heard.begin(), heard.end(), [](double d) { return d > 0.3 && d < 0.9; }), 2);
+  }
+
+  // A file that stops the load raises what it raises without a listener.
+  WriteBytes(Path("bad.grf"), "0\r\n1\t0\t0\t2\t5\t9\t1\r\n2\t0\t0\r\n");
+  EXPECT_THROW(graph.LoadFromFile(Path("bad.grf"), false, pending, [](double) { return true; }), HIBA);
+  EXPECT_EQ(pending.Lines(), (std::vector<std::string>{"1\t2\t5", "1\t9\t1"}));
+  EXPECT_EQ(ArcCount(graph), 1);
+}
+
+TEST_F(GrfFile, ALoadAskedToStopStopsAtOnceAndLeavesNothing) {
+  for (const bool undirected : {false, true}) {
+    WriteBytes(Path("ring.grf"), RingText(10'000, 6, undirected));
+    std::size_t calls = 0;
+    ASSERT_TRUE(graph.LoadFromFile(Path("ring.grf"), false, pending, [&calls](double) { return ++calls > 0; }));
+    // The first report, one in each stage of the work, and the last.
+    for (const std::size_t stopAt : {std::size_t{1}, std::size_t{3}, calls / 2, calls - 2, calls}) {
+      graph.Init(!undirected, false);
+      graph.AddVertex("old", 0, 0);
+      pending.Append("stale");
+      std::size_t heard = 0;
+      std::size_t heardAfterNo = 0;
+      const bool loaded = graph.LoadFromFile(Path("ring.grf"), false, pending, [&](double) {
+        if (heard >= stopAt) ++heardAfterNo;
+        return ++heard < stopAt;
+      });
+      EXPECT_FALSE(loaded) << stopAt;
+      EXPECT_EQ(heardAfterNo, 0u) << stopAt;
+      EXPECT_EQ(graph.FirstVertex, nullptr) << stopAt;
+      EXPECT_TRUE(graph.OppositePairs.IsEmpty()) << stopAt;
+      EXPECT_EQ(pending.Count(), 0) << stopAt;
+    }
+  }
+}
+
 TEST_F(GrfFile, AMessageKeepsTheNulBytesOfTheTextItQuotes) {
   try {
     Load(std::string("\0\x01" "a\r\n", 5));
@@ -490,7 +557,7 @@ std::string RandomGrf(std::mt19937& random) {
     text += std::to_string(k) + "\t" + std::to_string(k * 40) + "\t50";
     for (int a = static_cast<int>(random() % 4); a > 0; --a) {
       const auto target = 1 + random() % (random() % 10 ? n : n + 1);
-      text += "\t" + std::to_string(target) + "\t" + std::to_string(random() % 9);
+      text.append("\t").append(std::to_string(target)).append("\t").append(std::to_string(random() % 9));
     }
     text += "\r\n";
   }

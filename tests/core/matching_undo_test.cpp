@@ -288,5 +288,33 @@ TEST_F(MatchingUndo, StepsBackInAnyOrderThenOnToTheEndGiveTheStraightRun) {
   }
 }
 
+/// A text far beyond the window's limits: past a small history limit the
+/// newest steps are kept, each undoes to the full state before it, and then
+/// nothing more is undone.
+TEST_F(MatchingUndo, PastASmallLimitTheNewestStepsAreKeptAndEachUndoesExactly) {
+  constexpr std::size_t kLimit = 2048;
+  for (uint8_t algorithm = 0; algorithm < kMatchingAlgorithms.size(); ++algorithm) {
+    SCOPED_TRACE(int{algorithm});
+    state.SetHistoryLimit(kLimit);
+    Begin(algorithm, std::string(120, 'A') + "B", "AAB", "AB");
+    std::vector<Snapshot> straight = {Now()};
+    while (!state.Finished) {
+      state.Step();
+      straight.push_back(Now());
+      ASSERT_LE(state.HistoryBytes(), kLimit);
+    }
+    const std::size_t steps = straight.size() - 1;
+    const std::size_t kept = state.StepsKept();
+    EXPECT_TRUE(state.ForgotSteps());
+    ASSERT_GT(kept, 0U);
+    ASSERT_LT(kept, steps);
+    for (std::size_t k = 1; k <= kept; ++k) {
+      state.StepBack();
+      ASSERT_TRUE(Now() == straight[steps - k]) << "step back " << k;
+    }
+    EXPECT_FALSE(state.CanStepBack());
+  }
+}
+
 }  // namespace
 }  // namespace zendolo

@@ -327,7 +327,8 @@ TEST_F(ShortestPaths, BellmanFordsCheckMarksTheFirstArcThatStillLowersADistance)
     g.SetStartVertex(V(1));
     Start(kBellmanFord);
     EXPECT_EQ(RunToEnd(), c.n);
-    EXPECT_EQ(Lines(D().end() - 2, D().end()), c.lastRows);
+    const Lines d = D();
+    EXPECT_EQ(Lines(d.end() - 2, d.end()), c.lastRows);
     std::vector<std::string> looks;
     for (const auto& [u, v, w] : c.arcs) {
       looks.push_back(ArcLook(u, v));

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "graph/row_format.h"
 #include "text/article.h"
 #include "text/convert.h"
 #include "text/cp1250.h"
@@ -164,6 +165,12 @@ TEST(LineSinks, AMovedLineReachesASinkThatOnlyTakesViews) {
   }
   EXPECT_EQ(views.lines, (std::vector<std::string>{"1,#,", "", "x"}));
   EXPECT_EQ(memory.Lines(), views.lines);
+}
+
+TEST(NumberTextWidth, IsTheWidthOfTheNumberAsWrittenOut) {
+  for (const int32_t value : {0, 9, 10, 99, 100, -1, -9, -10, 123456, 2147483646, -2147483647 - 1, Infinity}) {
+    EXPECT_EQ(NumberTextWidth(value), NumberText(value).size()) << value;
+  }
 }
 
 }  // namespace

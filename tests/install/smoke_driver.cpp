@@ -1,8 +1,9 @@
 // Plays a short session on the program's own start-up code from wherever it
 // is placed: the install smoke test puts it beside the installed program, so
-// it finds the help pages exactly where the program does. It opens both
-// windows through the main window's menu, opens both help pages and closes
-// the main window; the exit code is 0 only when every step did what it should.
+// it finds the help pages exactly where the program does. Started as the
+// program is, with or without a .grf file to open, it opens both windows
+// through the main window's menu, opens both help pages and closes the main
+// window; the exit code is 0 only when every step did what it should.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -62,19 +64,29 @@ bool ShowsInstalledPage(const zendolo::ui::TForm2& help, const QString& page) {
                 QStringLiteral("help page missing: ") + shown);
 }
 
-void PlaySession(zendolo::ui::ProgramWindows& w) {
-  if (!Expect(!w.Form1.isVisible() && !w.mintaillesztok.isVisible(), QStringLiteral("a window showed at start"))) {
-    return;
+/// With a file named on the command line, the graph window shows it at start;
+/// without one, no window but the main window shows.
+bool StartedAsAsked(zendolo::ui::ProgramWindows& w, bool fileNamed) {
+  if (fileNamed) {
+    return Expect(w.Form1().isVisible() && w.Form1().Graph().VertexCount() > 0,
+                  QStringLiteral("the graph window does not show the file named on the command line"));
   }
+  const QWidgetList all = QApplication::topLevelWidgets();
+  return Expect(std::none_of(all.begin(), all.end(), [&w](const QWidget* t) { return t != &w.FoAblak && t->isVisible(); }),
+                QStringLiteral("a window showed at start"));
+}
+
+void PlaySession(zendolo::ui::ProgramWindows& w, bool fileNamed) {
+  if (!StartedAsAsked(w, fileNamed)) return;
   Trigger(w.FoAblak, "Grfalgoritmusok1");
   Trigger(w.FoAblak, "Mintaillesztalgoritmusok1");
-  if (!Expect(w.Form1.isVisible() && w.mintaillesztok.isVisible(), QStringLiteral("the menu showed no window"))) {
+  if (!Expect(w.Form1().isVisible() && w.mintaillesztok().isVisible(), QStringLiteral("the menu showed no window"))) {
     return;
   }
-  Trigger(w.Form1, "Sg1");
-  if (!ShowsInstalledPage(w.Form2, QStringLiteral("graf.html"))) return;
-  Trigger(w.mintaillesztok, "Sg1");
-  if (!ShowsInstalledPage(w.Form2, QStringLiteral("minta.html"))) return;
+  Trigger(w.Form1(), "Sg1");
+  if (!ShowsInstalledPage(w.Form2(), QStringLiteral("graf.html"))) return;
+  Trigger(w.mintaillesztok(), "Sg1");
+  if (!ShowsInstalledPage(w.Form2(), QStringLiteral("minta.html"))) return;
   w.FoAblak.close();
 }
 
@@ -84,8 +96,16 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   FailingPlatform platform;
   zendolo::ui::ProgramWindows windows({platform, platform});
-  windows.ShowMainWindow();
-  QTimer::singleShot(0, &windows.FoAblak, [&windows] { PlaySession(windows); });
+  const auto file = zendolo::ui::FileArgument(argc, argv);
+  windows.Start(file);
+  // The session begins once a file named on the command line is in.
+  QTimer begin;
+  QObject::connect(&begin, &QTimer::timeout, [&] {
+    if (file && windows.Form1().Graph().VertexCount() == 0) return;
+    begin.stop();
+    PlaySession(windows, file.has_value());
+  });
+  begin.start(10);
   QTimer::singleShot(30000, &app, [] { FailingPlatform::Fail(QStringLiteral("the session did not end")); });
   return app.exec();
 }

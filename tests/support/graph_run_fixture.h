@@ -113,8 +113,8 @@ class GraphRun : public ::testing::Test {
     return lines;
   }
 
-  const std::vector<std::string>& D() const { return controls.d.Lines(); }
-  const std::vector<std::string>& PiLines() const { return controls.pi.Lines(); }
+  std::vector<std::string> D() const { return controls.d.Lines(); }
+  std::vector<std::string> PiLines() const { return controls.pi.Lines(); }
 
   FakeGraphControls controls;
   TGraf g;

@@ -44,8 +44,15 @@ class GraphWindowTest : public WindowTest<TForm1> {
     return -1;
   }
 
-  void Press(Qt::MouseButton button, QPoint at) { QTest::mousePress(&Image(), button, {}, at); }
-  void Release(Qt::MouseButton button, QPoint at) { QTest::mouseRelease(&Image(), button, {}, at); }
+  /// The view's pixel that shows a pixel of the drawing, at whatever scale the window shows it.
+  QPoint Shown(QPoint at) {
+    const QSize view = Image().size();
+    const QSize picture = window.Picture().size();
+    return {static_cast<int>((at.x() + 0.5) * view.width() / picture.width()),
+            static_cast<int>((at.y() + 0.5) * view.height() / picture.height())};
+  }
+  void Press(Qt::MouseButton button, QPoint at) { QTest::mousePress(&Image(), button, {}, Shown(at)); }
+  void Release(Qt::MouseButton button, QPoint at) { QTest::mouseRelease(&Image(), button, {}, Shown(at)); }
   void RightClick(QPoint at) {
     Press(Qt::RightButton, at);
     Release(Qt::RightButton, at);
@@ -53,7 +60,7 @@ class GraphWindowTest : public WindowTest<TForm1> {
   /// Presses the left button at from, moves to to and releases it there.
   void Drag(QPoint from, QPoint to) {
     Press(Qt::LeftButton, from);
-    QTest::mouseMove(&Image(), to);
+    QTest::mouseMove(&Image(), Shown(to));
     Release(Qt::LeftButton, to);
   }
   void AddArc(QPoint from, QPoint to) {

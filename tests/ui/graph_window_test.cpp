@@ -3,12 +3,15 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QListWidget>
+#include <QProgressDialog>
+#include <QSignalSpy>
 #include <QTimer>
 #include <csignal>
 
 #include "algorithms/algorithm_items.h"
 #include "encoding.h"
 #include "graph_window_fixture.h"
+#include "held_back_file.h"
 #include "help_window.h"
 #include "keys.h"
 #include "pseudocode_window.h"
@@ -282,6 +285,46 @@ TEST_F(GraphWindowTest, VisszaRewindsEveryDisplayAndSteppingOnEndsTheSameWay) {
   EXPECT_EQ(EnabledButtons(window), "start lepesinit vissza");
 }
 
+TEST_F(GraphWindowTest, PastTheHistoryLimitVisszaGoesBackAsFarAsKeptAndSaysHowFar) {
+  const QString action = QStringLiteral("Az utolsó lépés visszavonása (← vagy Backspace)");
+  DrawThreeVertices();
+  Click("lepesinit");
+  Click("step");
+  Click("step");
+  EXPECT_EQ(Find("vissza").toolTip(), QStringLiteral("Legfeljebb 2 lépés vonható vissza.\n") + action);
+  Click("reset");
+
+  window.SetHistoryLimit(768);
+  ChooseAlgorithm(3);
+  Click("lepesinit");
+  constexpr std::size_t kSteps = 30;
+  std::vector<QImage> pictures{window.Picture().copy()};
+  std::vector<QStringList> lines{Lines("d") + Lines("pi")};
+  for (std::size_t k = 0; k < kSteps; ++k) {
+    Click("step");
+    pictures.push_back(window.Picture().copy());
+    lines.push_back(Lines("d") + Lines("pi"));
+  }
+  const std::size_t kept = window.Graph().StepsKept();
+  ASSERT_GT(kept, 0U);
+  ASSERT_LT(kept, kSteps);
+  EXPECT_EQ(Find("vissza").toolTip(),
+            QStringLiteral("Legfeljebb %1 lépés vonható vissza, mert a korábbi lépéseket a program a memória "
+                           "kímélése érdekében nem őrizte meg.\n")
+                    .arg(kept) +
+                action);
+  for (std::size_t k = 1; k <= kept; ++k) {
+    ASSERT_TRUE(Find("vissza").isEnabled()) << "step back " << k;
+    Click("vissza");
+    EXPECT_EQ(window.Picture(), pictures[kSteps - k]);
+    EXPECT_EQ(Lines("d") + Lines("pi"), lines[kSteps - k]);
+  }
+  EXPECT_FALSE(Find("vissza").isEnabled());
+  EXPECT_EQ(Find("vissza").toolTip(), action);
+  Click("step");
+  EXPECT_EQ(Lines("d") + Lines("pi"), lines[kSteps - kept + 1]);
+}
+
 TEST_F(GraphWindowTest, VisszaIsOffInATimedRunAndUndoesAStepOnceStopped) {
   DrawThreeVertices();
   TypeDelay(QStringLiteral("100"));
@@ -357,6 +400,26 @@ TEST_F(GraphWindowTest, SaveAndOpenRoundTripThroughTheDialogs) {
   EXPECT_EQ(ReadBytes(folder / "again.grf"), saved);
 }
 
+TEST_F(GraphWindowTest, TheGraphDialogsStartInTheFolderOfTheGraphsFile) {
+  TempFolder saved, opened;
+  DrawThreeVertices();
+  platform.Answer(saved / "g.grf");
+  Choose("Grfmentse1");
+  WriteBytes(opened / "h.grf", "0\r\n1\t50\t50\r\n");
+  platform.Answer(opened / "h.grf");
+  Choose("Megnyit1");
+  platform.Answer(std::nullopt);
+  Choose("Grfmentse1");
+  platform.Answer(std::nullopt);
+  Choose("Eredmnyekfjlba1");
+  Choose("Irnytott1");
+  platform.Answer(std::nullopt);
+  Choose("Megnyit1");
+  const QString none;
+  EXPECT_EQ(platform.foldersAsked,
+            (QStringList{none, FromPath(saved.Path()), FromPath(opened.Path()), none, none}));
+}
+
 TEST_F(GraphWindowTest, OpeningUnweightedKeepsTheEdgeTypeAndACancelChangesNothing) {
   TempFolder folder;
   DrawThreeVertices();
@@ -407,6 +470,129 @@ TEST_F(GraphWindowTest, AFileOfOneHugeFieldIsQuotedShortAndAnEmptyFileOpensEmpty
   Choose("Megnyit1");
   EXPECT_EQ(platform.errors.size(), 1);
   EXPECT_EQ(window.Graph().VertexCount(), 0);
+}
+
+/// n vertices in rows over the sheet, each with arcs to the next two.
+std::string BigGraphFile(int n) {
+  std::string text = "0\r\n";
+  for (int v = 0; v < n; ++v) {
+    text += std::to_string(v + 1) + "\t" + std::to_string(25 + v % 650) + "\t" + std::to_string(25 + v / 650 % 300);
+    for (const int t : {(v + 1) % n, (v + 2) % n}) text += "\t" + std::to_string(t + 1) + "\t" + std::to_string(v % 9 + 1);
+    text += "\r\n";
+  }
+  return text;
+}
+
+/// Counts the paint events a widget gets.
+class PaintCounter final : public QObject {
+ public:
+  explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+/// Opens a big file whose second half is held back until the progress
+/// dialog has shown and the window has repainted under it; then answers
+/// the dialog with its "Mégse" or lets the load finish.
+class BigFileOpen : public GraphWindowTest {
+ protected:
+  struct Seen {
+    QString label;
+    QString cancelText;
+    bool windowModal = false;
+    bool repainted = false;
+  };
+
+  Seen Open(bool cancel) {
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    HeldBackFile big(folder / "big.grf", BigGraphFile(kVertices));
+    PaintCounter paints(Image());
+    Seen seen;
+    int paintsWhenShown = -1;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      auto* dialog = window.findChild<QProgressDialog*>();
+      if (!dialog || !dialog->isVisible()) return;
+      if (paintsWhenShown < 0) {
+        seen.label = dialog->labelText();
+        seen.cancelText = dialog->findChild<QPushButton*>()->text();
+        seen.windowModal = dialog->windowModality() == Qt::WindowModal;
+        paintsWhenShown = paints.paints;
+        Image().update();
+        return;
+      }
+      if (paints.paints == paintsWhenShown) return;
+      seen.repainted = true;
+      watch.stop();
+      big.Release();
+      if (cancel) QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    watch.start(10);
+    // Should the dialog never show, the load still ends and the test fails.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [&big] { big.Release(); });
+    giveUp.start(30'000);
+    platform.Answer(big.Path());
+    Choose("Megnyit1");
+    return seen;
+  }
+
+  /// What a user sees of the window: the lists, the controls and the picture.
+  struct Shown {
+    QStringList d, pi, verem, sor;
+    std::vector<bool> enabled;
+    QImage picture;
+    bool operator==(const Shown&) const = default;
+  };
+  Shown Look() {
+    std::vector<bool> enabled;
+    for (const char* name : {"start", "stop", "folytat", "lepesinit", "step", "vissza", "reset", "Button1"}) {
+      enabled.push_back(Find(name).isEnabled());
+    }
+    return {Lines("d"), Lines("pi"), Lines("verem"), {Text("sor")}, enabled, window.Picture()};
+  }
+
+  static constexpr int kVertices = 20'000;
+  TempFolder folder;
+};
+
+TEST_F(BigFileOpen, TheProgressDialogShowsWhileTheWindowRepaintsAndMegseLeavesEverything) {
+  DrawThreeVertices();
+  Click("lepesinit");
+  Click("step");
+  const Shown before = Look();
+  const Seen seen = Open(true);
+  EXPECT_EQ(seen.label, QStringLiteral("big.grf megnyitása…"));
+  EXPECT_EQ(seen.cancelText, QStringLiteral("Mégse"));
+  EXPECT_TRUE(seen.windowModal);
+  EXPECT_TRUE(seen.repainted);
+  EXPECT_EQ(window.findChild<QProgressDialog*>(), nullptr);
+  EXPECT_EQ(window.Graph().VertexCount(), 3);
+  EXPECT_TRUE(Look() == before);
+  EXPECT_TRUE(platform.errors.isEmpty());
+  Click("step");
+  EXPECT_EQ(Lines("d").size(), before.d.size() + 1) << "the run goes on";
+}
+
+TEST_F(BigFileOpen, ALoadLeftToFinishReplacesTheGraph) {
+  DrawThreeVertices();
+  Click("lepesinit");
+  Click("step");
+  const Seen seen = Open(false);
+  EXPECT_TRUE(seen.repainted);
+  EXPECT_EQ(window.findChild<QProgressDialog*>(), nullptr);
+  EXPECT_EQ(window.Graph().VertexCount(), kVertices);
+  EXPECT_TRUE(Lines("d").isEmpty());
+  EXPECT_TRUE(Find("start").isEnabled());
+  EXPECT_FALSE(Find("step").isEnabled());
+  EXPECT_TRUE(platform.errors.isEmpty());
 }
 
 TEST_F(GraphWindowTest, ResultsFileHoldsDThreeEmptyLinesAndPiByteForByte) {
@@ -698,6 +884,23 @@ TEST_F(GraphWindowTest, TippeljForKruskalTakesAnEdgeDrawnEndToEndAndWhetherItJoi
   Click("tippnem");
   EXPECT_EQ(Caption("tippvalasz"), QStringLiteral("Helyes!"));
   EXPECT_EQ(Caption("tippek"), QStringLiteral("Helyes tippek: 2 / 3"));
+}
+
+// ---- Result lists ----
+
+TEST_F(GraphWindowTest, AFloydStepReachesTheResultListInOneInsertion) {
+  window.show();
+  DrawThreeVertices();
+  ChooseAlgorithm(ItemOf(kFloyd));
+  Click("lepesinit");
+  auto& d = Find<QAbstractItemView>("d");
+  QSignalSpy inserted(d.model(), &QAbstractItemModel::rowsInserted);
+  const qsizetype before = Lines("d").size();
+  Click("step");
+  ASSERT_EQ(inserted.count(), 1) << "one insertion for the empty line and the three rows";
+  EXPECT_EQ(inserted[0][1].toInt(), before);
+  EXPECT_EQ(inserted[0][2].toInt(), before + 3);
+  EXPECT_EQ(Lines("d").mid(before), (QStringList{"", "0,1,1,", "#,0,#,", "#,#,0,"}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QTest>
 #include <QUrl>
 
@@ -69,6 +71,27 @@ TEST_F(HelpWindowTest, ClosingOnlyHidesTheWindow) {
   EXPECT_FALSE(help.isVisible());
   help.OpenPage(QString::fromStdString((folder / "a.html").string()));
   EXPECT_TRUE(help.isVisible());
+}
+
+TEST_F(HelpWindowTest, OpensBesideItsWindowAndKeepsItsSizeAndPlace) {
+  QSettings(QStringLiteral("Zendolo"), QStringLiteral("Zendolo")).clear();
+  QWidget from;
+  QWidget sheet(&from);
+  sheet.setGeometry(0, 0, 300, 200);
+  from.resize(600, 400);
+  from.show();
+  const QString page = QString::fromStdString((folder / "a.html").string());
+  help.OpenPage(page, from, sheet);
+  const QRect screen = help.screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(help.frameGeometry()));
+  EXPECT_FALSE(help.frameGeometry().intersects(from.frameGeometry()));
+
+  help.setGeometry(40, 50, 500, 300);
+  help.close();
+  TForm2 again;
+  again.OpenPage(page, from, sheet);
+  EXPECT_EQ(again.geometry(), QRect(40, 50, 500, 300));
+  QSettings(QStringLiteral("Zendolo"), QStringLiteral("Zendolo")).clear();
 }
 
 }  // namespace

@@ -7,14 +7,16 @@
 namespace zendolo::ui::test_support {
 namespace {
 
-/// A directed path 1→2→…→n of weight 1, laid out in rows across the sheet.
-std::string PathGraph(int n) {
+/// n vertices laid out in rows across the sheet; vertex 1 has an arc of
+/// weight 1 to each of them (a star), or each to the next (a path).
+std::string GraphOf(int n, bool star) {
   std::string grf = "0\r\n";
   for (int k = 1; k <= n; ++k) {
     const int x = 40 + 45 * ((k - 1) % 15);
     const int y = 40 + 60 * ((k - 1) / 15);
     grf += std::to_string(k) + "\t" + std::to_string(x) + "\t" + std::to_string(y);
-    if (k < n) grf += "\t" + std::to_string(k + 1) + "\t1";
+    if (!star && k < n) grf += "\t" + std::to_string(k + 1) + "\t1";
+    for (int to = 2; star && k == 1 && to <= n; ++to) grf += "\t" + std::to_string(to) + "\t1";
     grf += "\r\n";
   }
   return grf;
@@ -24,8 +26,8 @@ std::string PathGraph(int n) {
 /// the timer stopped, shown so its lists have their real size.
 class FollowingLists : public GraphWindowTest {
  protected:
-  void Open(int vertices) {
-    WriteBytes(folder / "path.grf", PathGraph(vertices));
+  void Open(int vertices, bool star = false) {
+    WriteBytes(folder / "path.grf", GraphOf(vertices, star));
     platform.Answer(folder / "path.grf");
     Choose("Megnyit1");
     Select("RadioGroup1", 3);
@@ -35,13 +37,13 @@ class FollowingLists : public GraphWindowTest {
     window.show();
   }
 
-  QListView& List(const char* name) { return Find<QListView>(name); }
+  QAbstractItemView& List(const char* name) { return Find<QAbstractItemView>(name); }
 
   /// Whether the row lies wholly in the part of the list that shows, once
   /// the list has laid out what the step wrote.
   bool RowShows(const char* list, int row) {
     QCoreApplication::processEvents();
-    const QListView& view = List(list);
+    const QAbstractItemView& view = List(list);
     const QRect rect = view.visualRect(view.model()->index(row, 0));
     return rect.isValid() && rect.top() >= 0 && rect.bottom() < view.viewport()->height();
   }
@@ -118,6 +120,19 @@ TEST_F(FollowingLists, AStackDeeperThanTheListShowsItsTop) {
   ASSERT_EQ(Lines("verem").size(), 15);
   EXPECT_EQ(Lines("verem").front(), QStringLiteral("15"));
   EXPECT_TRUE(RowShows("verem", 0));
+}
+
+TEST_F(FollowingLists, ALongQueueShowsItsNewestEnd) {
+  Open(30, true);
+  ChooseAlgorithm(ItemOf(kBfs));
+  Click("lepesinit");
+  Click("step");
+  QLineEdit& queue = Find<QLineEdit>("sor");
+  ASSERT_TRUE(queue.text().endsWith(QStringLiteral(",30")));
+  ASSERT_GT(queue.fontMetrics().horizontalAdvance(queue.text()), queue.width());
+  queue.grab();  // the edit scrolls its text as it paints
+  EXPECT_TRUE(queue.rect().contains(queue.inputMethodQuery(Qt::ImCursorRectangle).toRect().center()));
+  EXPECT_EQ(queue.cursorPosition(), queue.text().size());
 }
 
 }  // namespace

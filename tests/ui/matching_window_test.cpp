@@ -347,6 +347,33 @@ TEST_F(MatchingWindowTest, VisszaUndoesTheEndingStepAndSteppingOnEndsTheSameWay)
   EXPECT_EQ(EnabledButtons(window), "start lepesinit vissza");
 }
 
+TEST_F(MatchingWindowTest, PastTheHistoryLimitVisszaGoesBackAsFarAsKeptAndSaysHowFar) {
+  window.SetHistoryLimit(768);
+  Type("szoveg", QStringLiteral("AAAAAAAAAAAAAAAAAAAAAB"));
+  Type("minta", QStringLiteral("AAB"));
+  Click("lepesinit");
+  constexpr std::size_t kSteps = 20;
+  std::vector<QImage> pictures{window.Picture().copy()};
+  std::vector<QStringList> lines{Lines("d")};
+  for (std::size_t k = 0; k < kSteps; ++k) {
+    Click("step");
+    pictures.push_back(window.Picture().copy());
+    lines.push_back(Lines("d"));
+  }
+  const std::size_t kept = window.State().StepsKept();
+  ASSERT_GT(kept, 0U);
+  ASSERT_LT(kept, kSteps);
+  EXPECT_TRUE(Find("vissza").toolTip().startsWith(QStringLiteral("Legfeljebb %1 lépés vonható vissza, mert").arg(kept)));
+  for (std::size_t k = 1; k <= kept; ++k) {
+    ASSERT_TRUE(Find("vissza").isEnabled()) << "step back " << k;
+    Click("vissza");
+    EXPECT_EQ(window.Picture(), pictures[kSteps - k]);
+    EXPECT_EQ(Lines("d"), lines[kSteps - k]);
+  }
+  EXPECT_FALSE(Find("vissza").isEnabled());
+  EXPECT_EQ(Find("vissza").toolTip(), QStringLiteral("Az utolsó lépés visszavonása (← vagy Backspace)"));
+}
+
 TEST_F(MatchingWindowTest, VisszaIsOffInATimedRunAndUndoesAStepOnceStopped) {
   Type("szoveg", QStringLiteral("AABAAAB"));
   Type("minta", QStringLiteral("AAAB"));

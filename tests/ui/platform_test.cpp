@@ -4,6 +4,8 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -69,6 +71,46 @@ TEST(QtDialogs, FiltersAndTheDefaultExtension) {
   const auto chosen = dialogs.SaveFileName(nullptr, {QStringLiteral("Bitmaps (*.bmp)|*.bmp"), QStringLiteral("bmp")});
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(chosen->filename(), "kep.bmp");
+}
+
+/// Where an open dialog of this kind starts; chooses file there, or cancels
+/// when there is none.
+QString StartOfDialog(const FileDialogSpec& spec, const std::optional<std::filesystem::path>& file) {
+  QString started;
+  WhenModal([&](QWidget& dialog) {
+    auto& files = dynamic_cast<QFileDialog&>(dialog);
+    started = files.directory().canonicalPath();
+    if (!file) {
+      files.reject();
+      return;
+    }
+    files.selectFile(FromPath(*file));
+    QMetaObject::invokeMethod(&files, "accept");
+  });
+  QtDialogs dialogs;
+  dialogs.OpenFileName(nullptr, spec);
+  return started;
+}
+
+TEST(QtDialogs, EachKindOfFileStartsWhereItWasLastChosenOrInTheFolderItIsGiven) {
+  QSettings(QStringLiteral("Zendolo"), QStringLiteral("Zendolo")).clear();
+  TempFolder graphs, results, own, elsewhere;
+  const auto canonical = [](const TempFolder& f) { return QFileInfo(FromPath(f.Path())).canonicalFilePath(); };
+  const FileDialogSpec grf{QStringLiteral("gráf (*.grf)|*.grf"), QStringLiteral("grf")};
+  const FileDialogSpec txt{QStringLiteral("Text File|*.txt"), QStringLiteral("txt")};
+  StartOfDialog(grf, graphs / "a.grf");
+  StartOfDialog(txt, results / "r.txt");
+  EXPECT_EQ(StartOfDialog(grf, std::nullopt), canonical(graphs));
+  EXPECT_EQ(StartOfDialog(txt, std::nullopt), canonical(results)) << "a cancel remembers nothing";
+
+  FileDialogSpec graphsOwn = grf;
+  graphsOwn.folder = own.Path();
+  EXPECT_EQ(StartOfDialog(graphsOwn, own / "g.grf"), canonical(own));
+  EXPECT_EQ(StartOfDialog(grf, std::nullopt), canonical(own));
+
+  graphsOwn.folder = elsewhere / "gone";
+  EXPECT_EQ(StartOfDialog(graphsOwn, std::nullopt), canonical(own)) << "a folder that is gone gives way";
+  QSettings(QStringLiteral("Zendolo"), QStringLiteral("Zendolo")).clear();
 }
 
 TEST(Guard, ShowsEveryByteOfAMessageAndRepaintsAfterAFailure) {

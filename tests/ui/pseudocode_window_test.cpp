@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
 
@@ -19,7 +21,7 @@ class PseudocodeWindowTest : public ::testing::Test {
 
 TEST_F(PseudocodeWindowTest, ShowsTheLinesAndHighlightsTheLastStepsLines) {
   owner.show();
-  PseudocodeWindow window(owner, QStringLiteral("test"));
+  PseudocodeWindow window(owner, owner, QStringLiteral("test"));
   window.Open();
   window.Show({"1. s := 0", "2. amig s <= n - m", "3. ha egyezik"}, {2, 3});
   auto& list = *window.findChild<QListWidget*>(QStringLiteral("pszeudokodLista"));
@@ -35,19 +37,40 @@ TEST_F(PseudocodeWindowTest, ShowsTheLinesAndHighlightsTheLastStepsLines) {
 TEST_F(PseudocodeWindowTest, RemembersWhetherItWasOpenAndWhereItStood) {
   owner.show();
   {
-    PseudocodeWindow window(owner, QStringLiteral("test"));
+    PseudocodeWindow window(owner, owner, QStringLiteral("test"));
     window.Open();
     window.move(123, 45);
   }
-  PseudocodeWindow again(owner, QStringLiteral("test"));
+  PseudocodeWindow again(owner, owner, QStringLiteral("test"));
   again.RestoreFromSettings();
   EXPECT_TRUE(again.isVisible());
   EXPECT_EQ(again.pos(), QPoint(123, 45));
   again.close();
   EXPECT_FALSE(again.isVisible());
-  PseudocodeWindow closed(owner, QStringLiteral("test"));
+  PseudocodeWindow closed(owner, owner, QStringLiteral("test"));
   closed.RestoreFromSettings();
   EXPECT_FALSE(closed.isVisible());
+}
+
+TEST_F(PseudocodeWindowTest, IsWideEnoughForItsLongestLine) {
+  owner.resize(100, 100);
+  owner.show();
+  PseudocodeWindow window(owner, owner, QStringLiteral("test"));
+  window.Open();
+  const std::string longest =
+      "1. minden u csucsra: szin[u] := feher, d[u] := vegtelen, pi[u] := NIL; szin[s] := szurke, d[s] := 0";
+  window.Show({"0. rovid", longest}, {});
+  auto& list = *window.findChild<QListWidget*>(QStringLiteral("pszeudokodLista"));
+  EXPECT_GE(list.viewport()->width(), list.fontMetrics().horizontalAdvance(QString::fromStdString(longest)));
+  EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+}
+
+TEST_F(PseudocodeWindowTest, APlaceKeptOffEveryScreenIsForgotten) {
+  owner.show();
+  QSettings(QStringLiteral("Zendolo"), QStringLiteral("Zendolo")).setValue(QStringLiteral("test/pos"), QPoint(30000, 20));
+  PseudocodeWindow window(owner, owner, QStringLiteral("test"));
+  window.Open();
+  EXPECT_TRUE(window.screen()->availableGeometry().contains(window.frameGeometry()));
 }
 
 }  // namespace

@@ -29,10 +29,13 @@ class ScriptedPlatform final : public Dialogs, public ErrorDisplay {
   std::deque<std::optional<std::filesystem::path>> answers;
   QStringList errors;
   QStringList filtersAsked;
+  /// The folder each dialog was asked to start in, empty for its last one.
+  QStringList foldersAsked;
 
  private:
   std::optional<std::filesystem::path> Next(const FileDialogSpec& dialog) {
     filtersAsked << dialog.filter + QStringLiteral(" ") + dialog.defaultSuffix;
+    foldersAsked << FromPath(dialog.folder);
     if (answers.empty()) return std::nullopt;
     auto answer = answers.front();
     answers.pop_front();

@@ -47,7 +47,7 @@ class WindowTest : public ::testing::Test {
   QString Text(const char* edit) { return Find<QLineEdit>(edit).text(); }
   QString Caption(const char* label) { return Find<QLabel>(label).text(); }
   QStringList Lines(const char* list) {
-    QAbstractItemModel* model = Find<QListView>(list).model();
+    QAbstractItemModel* model = Find<QAbstractItemView>(list).model();
     QStringList lines;
     for (int row = 0; row < model->rowCount(); ++row) lines << model->index(row, 0).data().toString();
     return lines;

@@ -88,12 +88,12 @@ void TGraf::ColourComponents() {
   for (TCsucs* s = FirstVertex.get(); s; s = s->Next.get()) {
     if (!SameVertexStyle(s->Style, BlackStyle)) continue;
     const TCsucsStilus colour = ComponentColour(t++);
-    s->Style = colour;
+    Set(s->Style, colour);
     for (TCsucs* x = s->Pi; x; x = x->Pi) {
       // A copy: the replacement rewrites x's own style while it walks the list.
       const TCsucsStilus earlier = x->Style;
       if (!SameVertexStyle(earlier, BlackStyle)) ReplaceVertexStyle(earlier, colour);
-      x->Style = colour;
+      Set(x->Style, colour);
     }
   }
 }
@@ -142,14 +142,13 @@ bool TGraf::TickAcyclicPass() {
 bool TGraf::TickWriteOrder() {
   if (Stack2.IsEmpty()) return false;
   ReportLines({topological::kOrderLoop, topological::kWriteVertex});
-  const TCsucs* const v = Stack2.Pop();
+  const TCsucs* const v = Pop(Stack2);
   LineSink& pi = Controls.PiList();
   const std::string line = v->Label + ",";
   if (pi.Count() == 0) {
     pi.Append(line);
   } else {
-    KeepLastPiLine();
-    pi.ReplaceLast(pi.Line(pi.Count() - 1) + line);
+    ReplaceLastPiLine(pi.Line(pi.Count() - 1) + line);
   }
   return true;
 }
@@ -198,8 +197,7 @@ void TGraf::TickFirstPass() {
     return;
   }
   AppendLines(Controls.PiList(), {msg::kSecondPass1, msg::kSecondPass2, msg::kSecondPass3, ""});
-  KeepGraph();
-  Transpose();
+  TransposeKept();
   DfsInit();
   Phase = kSecondPass;
   ReportLines({kTranspose});
@@ -218,7 +216,7 @@ void TGraf::TickSecondPass() {
     return;
   }
   TCsucs* const v = FindVertex(Stack2.TopLabel());
-  Stack2.Pop();
+  Pop(Stack2);
   if (v && SameVertexStyle(v->Style, WhiteStyle)) PushRoot(v);
   ReportLines({kSecondLoop, kSecondStackEmpty, kTakeRoot, kSecondRoot});
 }

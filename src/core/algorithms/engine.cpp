@@ -22,6 +22,7 @@ void TGraf::NewGraph(bool undirected, bool unweighted) {
   Stack.Init(&Controls.StackList());
   Stack2.Init(&Controls.Stack2List());
   Sheet.Init(&Controls.Image());
+  picture_.Forget();
   Controls.SetEdgeTypeIndex(unweighted ? 1 : 0);
   Finished = true;
   Paused = true;
@@ -70,24 +71,20 @@ void TGraf::StepAlgorithm() {
   if (!Finished) {
     const GraphAlgorithm* const algorithm = AlgorithmOfCode(AlgorithmCode);
     BeginStep();
-    keepingStep_ = true;
     lastLines_ = 0;
-    bool going = false;
     try {
-      going = algorithm && (this->*algorithm->tick)();
+      if (!algorithm || !(this->*algorithm->tick)()) {
+        if (algorithm) ReportLines({PseudocodeLineCount(algorithm->pseudocode())});
+        Finished = true;
+        Paused = true;
+      }
     } catch (...) {
       // Half a step cannot be taken back, nor can the steps before it.
-      keepingStep_ = false;
+      Recorder = nullptr;
       ForgetSteps();
       throw;
     }
-    keepingStep_ = false;
     EndStep();
-    if (!going) {
-      if (algorithm) ReportLines({PseudocodeLineCount(algorithm->pseudocode())});
-      Finished = true;
-      Paused = true;
-    }
   }
   Redraw();
   if (Finished) Controls.SetIdleControls();
@@ -127,7 +124,7 @@ std::vector<std::string> GraphPseudocodeLines(uint8_t code) {
   return algorithm ? NumberedPseudocodeLines(algorithm->pseudocode()) : std::vector<std::string>{};
 }
 
-void TGraf::Redraw() { Draw(Sheet, NextLabel, NextLabelEdit); }
+void TGraf::Redraw() { picture_.Draw(*this, Sheet, NextLabel, NextLabelEdit); }
 
 void TGraf::ShowTree() {
   SetAllArcStyles(DefaultArcStyle, 2);
@@ -143,7 +140,7 @@ std::string TGraf::LabelRow() const {
 
 std::string TGraf::DRow() const {
   return JoinRow(
-      FirstVertex.get(), [](const TCsucs&) { return kNumberTextWidth; },
+      FirstVertex.get(), [](const TCsucs& v) { return NumberTextWidth(v.D); },
       [](std::string& row, const TCsucs& v) { AppendNumberText(row, v.D); });
 }
 

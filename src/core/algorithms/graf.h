@@ -16,6 +16,7 @@
 #include "graph/containers.h"
 #include "graph/edit_history.h"
 #include "graph/grafalap.h"
+#include "graph/kept_picture.h"
 #include "run/question_kind.h"
 #include "text/messages.h"
 
@@ -111,7 +112,14 @@ struct TGraf : TGrafAlap {
   void StepAlgorithm();
   /// A step of the current run is kept to undo. StartAlgorithm, ClearResults,
   /// NewGraph, ReleaseGraph and every mouse edit that changes the graph forget them all.
-  bool CanStepBack() const { return !history_.empty(); }
+  bool CanStepBack() const { return history_.Steps() > 0; }
+  /// How many steps StepBack can undo one after another.
+  std::size_t StepsKept() const { return history_.Steps(); }
+  /// Earlier steps of the run were forgotten to keep the history within its limit.
+  bool ForgotSteps() const { return history_.Forgot(); }
+  /// The bytes the kept steps may take, StepHistory::kDefaultLimit unless
+  /// set; setting it forgets the steps kept. 0 keeps none.
+  void SetHistoryLimit(std::size_t bytes) { history_.SetLimit(bytes); }
   /// Undoes the last kept step, the ending one too: vertex and arc styles,
   /// widths, D, Pi, both numbers, NextArc, the Floyd cells, the run's flags
   /// and counters, the pair sets, the queue, both stacks and their displays
@@ -128,8 +136,8 @@ struct TGraf : TGrafAlap {
     ForgetSteps();
     lastLines_ = 0;
   }
-  /// Bytes the kept steps take, their vectors' spare capacity included.
-  std::size_t HistoryBytes() const;
+  /// The bytes the step history owns, never more than its limit.
+  std::size_t HistoryBytes() const { return history_.Bytes(); }
 
   /// The numbers (from 1) of the pseudocode lines the last step carried out,
   /// ascending: after StartAlgorithm the initialisation lines, after the
@@ -157,7 +165,8 @@ struct TGraf : TGrafAlap {
     std::string Reason;
   };
 
-  /// Draws the graph on Sheet and shows NextLabel.
+  /// Draws the graph on Sheet and shows NextLabel; on a canvas that keeps its
+  /// pixels only what changed since the last drawing is painted again.
   void Redraw();
   /// "Fa kirajzolása": the Pi tree in blue, width 4, every other arc black.
   void ShowTree();
@@ -174,6 +183,10 @@ struct TGraf : TGrafAlap {
   /// leaves this graph, its lists and the controls as they were; a loaded graph
   /// replaces this one as a new graph, weighted unless unweighted, and is drawn.
   void OpenGraph(const std::filesystem::path& file, bool unweighted);
+  /// OpenGraph's second half, for a graph loaded apart (on another thread):
+  /// loaded replaces this one as a new graph of its kind and weighting and is
+  /// drawn; loaded is left empty.
+  void ShowLoadedGraph(TGrafAlap& loaded);
   /// "Reset": a new graph of Backup's kind holding a copy of Backup, drawn;
   /// an edit when no run was on.
   void Reset();
@@ -231,7 +244,6 @@ struct TGraf : TGrafAlap {
   TPar* FloydCell(int32_t i, int32_t j) const;
   std::string DMatrixRow(int32_t r) const;
   std::string PiMatrixRow(int32_t r) const;
-  void ClearFloydRows();
 
   // Kruskal.
   void KruskalInit();
@@ -289,6 +301,8 @@ struct TGraf : TGrafAlap {
   static std::string_view StrongComponentsPseudocode();
 
  private:
+  KeptPicture picture_;
+
   /// Makes w a new depth-first root.
   void PushRoot(TCsucs* w);
   void WriteHeadings(bool withD);
@@ -339,41 +353,52 @@ struct TGraf : TGrafAlap {
   void TickSecondPass();
 
   // Step history.
-  /// Saves the flags, counters, line counts and run values before a step.
+  /// Opens the step's record: the counters and line counts it may change.
   void BeginStep();
-  /// Keeps the differences the step made to the run values and containers.
+  /// Keeps the counters and line counts the step changed, and closes its record.
   void EndStep();
-  void ReadRunValues(std::vector<step_history::VertexValues>& vertices, std::vector<step_history::ArcLook>& arcs) const;
-  std::vector<TCsucs*> VertexList() const;
-  void RestoreRunValues(const step_history::StepUndo& undo);
-  void RestoreContainers(const step_history::StepUndo& undo);
-  void RestoreFloydCells(const step_history::StepUndo& undo);
-  void RestoreGraph(const step_history::FormerGraph& former);
-  /// Hooks for the changes a diff of run values does not see; each keeps what
-  /// the running step is about to overwrite, and does nothing outside a step.
-  void KeepFloydCell(int32_t i, int32_t j);
-  void KeepFloydRows();
-  void KeepGraph();
-  void KeepLastPiLine();
-  void ForgetSteps();
+  /// Puts back what the kept action or object undone stands for.
+  void Undo(const StepHistory::Undone& undone);
+  /// The graph's queue and stacks changed as the step's record keeps them.
+  void Enqueue(TCsucs* v);
+  TCsucs* Dequeue();
+  void Push(TVerem& stack, TCsucs* v);
+  TCsucs* Pop(TVerem& stack);
+  void ClearStack(TVerem& stack);
+  /// pi's last line replaced by line.
+  void ReplaceLastPiLine(std::string_view line);
+  /// Transposes the graph, handing its arc lists to the step's record and
+  /// leaving copies in their place, so what earlier steps kept of the arcs
+  /// stays theirs.
+  void TransposeKept();
+  /// Empties every Floyd row, handing the rows to the step's record.
+  void ClearFloydRowsKept();
+  void ForgetSteps() { history_.Clear(); }
 
   GraphControls& Controls;
   EditHistory edits_;
   /// The graph when the vertex being dragged was pressed on.
   std::optional<EditState> dragStart_;
-  /// The steps of the current run, oldest first.
-  std::vector<step_history::StepUndo> history_;
-  /// A step is running: the hooks keep what it overwrites.
-  bool keepingStep_ = false;
+  /// The steps of the current run.
+  StepHistory history_;
   /// Bit k set: the last start or step carried out pseudocode line k (1..31).
   uint32_t lastLines_ = 0;
-  // Run values and containers before the running step.
-  std::vector<step_history::VertexValues> vertexScratch_;
-  std::vector<step_history::ArcLook> arcScratch_;
-  std::vector<TCsucs*> queueScratch_;
-  std::string queueTextScratch_;
-  std::vector<TCsucs*> stackScratch_;
-  std::vector<TCsucs*> stack2Scratch_;
+  /// The counters and line counts before the running step.
+  struct StepStart {
+    bool Finished = false;
+    bool TwoNumbers = false;
+    uint8_t Phase = 0;
+    int32_t FloydK = 0;
+    int32_t FloydI = 0;
+    int32_t FloydJ = 0;
+    int32_t Pass = 0;
+    int32_t FirstCounter = 0;
+    int32_t SecondCounter = 0;
+    uint32_t Lines = 0;
+    int DCount = 0;
+    int PiCount = 0;
+    std::size_t SeenCount = 0;
+  } stepStart_;
 };
 
 /// One algorithm of the graph window: its code, its item in `algvalaszt`,

@@ -15,10 +15,14 @@ void TGraf::OpenGraph(const std::filesystem::path& file, bool unweighted) {
   TGrafAlap loaded;
   MemoryLineSink pending;
   loaded.LoadFromFile(file, unweighted, pending);
+  ShowLoadedGraph(loaded);
+}
+
+void TGraf::ShowLoadedGraph(TGrafAlap& loaded) {
   EndDrag();
   const EditState before = CurrentEditState();
   ReleaseGraph();
-  NewGraph(loaded.IsUndirected(), unweighted);
+  NewGraph(loaded.IsUndirected(), loaded.IsUnweighted());
   TakeVerticesFrom(loaded);
   NoteEdit(before);
   Redraw();

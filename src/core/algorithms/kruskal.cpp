@@ -93,7 +93,7 @@ void TGraf::KruskalStep(TCsucs* u, TCsucs* v) {
   }
   SetArcStyle(u, v, BlueArcStyle, 4);
   ReportLines({kJoin});
-  v->Pi = u;
+  Set(v->Pi, u);
   // Copies: the walk recolours v itself.
   const TCsucsStilus joined = v->Style;
   const TCsucsStilus joining = u->Style;

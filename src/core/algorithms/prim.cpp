@@ -45,7 +45,7 @@ void TGraf::PrimInit() {
 
 void TGraf::PrimStep(TCsucs* u) {
   SetAllArcStyles(DefaultArcStyle, 2);
-  u->Style = BlackStyle;
+  Set(u->Style, BlackStyle);
   ReportLines({kArcs});
   for (const TEl* a = u->FirstArc.get(); a; a = a->Next.get()) {
     TCsucs* const v = a->Target;
@@ -53,9 +53,9 @@ void TGraf::PrimStep(TCsucs* u) {
     ReportLines({kCompare});
     if (v->D <= a->Weight) continue;
     ReportLines({kImprove});
-    v->D = a->Weight;
-    v->Pi = u;
-    v->Style = GreyStyle;
+    Set(v->D, a->Weight);
+    Set(v->Pi, u);
+    Set(v->Style, GreyStyle);
     SetArcStyle(u, v, GreenArcStyle, 4);
   }
 }

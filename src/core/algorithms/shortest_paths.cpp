@@ -106,7 +106,7 @@ TPar* RowEntry(TParLista& row, int32_t j) {
 
 std::string DistanceRowOf(const TParLista& row) {
   return JoinRow(
-      row.First(), [](const TParNode&) { return kNumberTextWidth; },
+      row.First(), [](const TParNode& p) { return NumberTextWidth(p.Par.Value); },
       [](std::string& out, const TParNode& p) { AppendNumberText(out, p.Par.Value); });
 }
 
@@ -189,13 +189,13 @@ void TGraf::DijkstraStep(TCsucs* u) {
     const int32_t through = AddDist(u->D, a->Weight);
     if (through < v->D) {
       ReportLines({dijkstra::kRelax});
-      v->D = through;
-      v->FirstNumber = through;
-      v->Pi = u;
+      Set(v->D, through);
+      Set(v->FirstNumber, through);
+      Set(v->Pi, u);
       SetArcStyle(u, v, GreenArcStyle, 4);
     }
   }
-  u->Style = BlackStyle;
+  Set(u->Style, BlackStyle);
 }
 
 // ---- Bellman-Ford ----
@@ -215,10 +215,10 @@ void TGraf::BellmanFordPass() {
       const int32_t through = AddDist(u->D, a->Weight);
       if (through < v->D) {
         ReportLines({bellman_ford::kRelax});
-        v->D = through;
-        v->FirstNumber = through;
-        v->Pi = u;
-        v->Style = GreyStyle;
+        Set(v->D, through);
+        Set(v->FirstNumber, through);
+        Set(v->Pi, u);
+        Set(v->Style, GreyStyle);
         SetArcStyle(u, v, GreenArcStyle, 4);
       }
     }
@@ -280,8 +280,8 @@ void TGraf::FloydStep(int32_t k, int32_t i, int32_t j) {
   if (!ik || !kj || !ij) return;
   const int32_t through = AddDist(ik->Value, kj->Value);
   if (through >= ij->Value) return;
-  ij->Value = through;
-  ij->B = VertexByIndex(k);
+  Set(ij->Value, through);
+  Set(ij->B, VertexByIndex(k));
   SetVertexStyleAt(i, BlackStyle);
   SetVertexStyleAt(j, BlackStyle);
   SetVertexStyleAt(k, GreyStyle);
@@ -302,10 +302,6 @@ std::string TGraf::PiMatrixRow(int32_t r) const {
   return v ? ViaRowOf(v->Row) : std::string();
 }
 
-void TGraf::ClearFloydRows() {
-  for (TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) v->Row.Clear();
-}
-
 void TGraf::StartFloyd() {
   FloydInit();
   FloydK = FloydI = FloydJ = 1;
@@ -324,8 +320,7 @@ bool TGraf::TickFloyd() {
   const int32_t n = VertexCount();
   if (n < FloydK) {
     SetAllVertexStyles(WhiteStyle);
-    KeepFloydRows();
-    ClearFloydRows();
+    ClearFloydRowsKept();
     return false;
   }
   if (n < FloydI) {
@@ -337,7 +332,6 @@ bool TGraf::TickFloyd() {
     FloydI = Succ(FloydI);
     ReportLines({floyd::kLoopI});
   } else {
-    KeepFloydCell(FloydI, FloydJ);
     const TPar* const cell = FloydCell(FloydI, FloydJ);
     const int32_t before = cell ? cell->Value : Infinity;
     FloydStep(FloydK, FloydI, FloydJ);

@@ -98,30 +98,30 @@ void TGraf::BfsStep(TCsucs* u) {
     ReportLines({bfs::kWhite});
     if (!SameVertexStyle(v->Style, WhiteStyle)) continue;
     ReportLines({bfs::kDiscover});
-    v->D = AddDist(u->D, 1);
-    v->Pi = u;
-    v->Style = GreyStyle;
+    Set(v->D, AddDist(u->D, 1));
+    Set(v->Pi, u);
+    Set(v->Style, GreyStyle);
     IncFirstCounter();
-    v->FirstNumber = FirstCounter;
-    v->SecondNumber = v->D;
+    Set(v->FirstNumber, FirstCounter);
+    Set(v->SecondNumber, v->D);
     SetArcStyle(u, v, GreenArcStyle, 4);
-    Queue.Enqueue(v);
+    Enqueue(v);
   }
-  u->Style = BlackStyle;
+  Set(u->Style, BlackStyle);
 }
 
 void TGraf::DfsInit() {
   for (TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) {
-    v->D = Infinity;
-    v->Pi = nullptr;
-    v->NextArc = v->FirstArc.get();
-    v->FirstNumber = 0;
-    v->SecondNumber = 0;
+    Set(v->D, Infinity);
+    Set(v->Pi, nullptr);
+    Set(v->NextArc, v->FirstArc.get());
+    Set(v->FirstNumber, 0);
+    Set(v->SecondNumber, 0);
   }
   SetAllStyles(WhiteStyle, DefaultArcStyle, 2);
   FirstCounter = 0;
   SecondCounter = 0;
-  Stack.Clear();
+  ClearStack(Stack);
   SeenEdges.Clear();
   TwoNumbers = true;
 }
@@ -129,10 +129,10 @@ void TGraf::DfsInit() {
 void TGraf::DfsStep(TCsucs* u) { DfsAdvance(u, nullptr); }
 
 void TGraf::PushRoot(TCsucs* w) {
-  Stack.Push(w);
-  w->Style = GreyStyle;
+  Push(Stack, w);
+  Set(w->Style, GreyStyle);
   IncFirstCounter();
-  w->FirstNumber = FirstCounter;
+  Set(w->FirstNumber, FirstCounter);
 }
 
 bool TGraf::PushWhiteRoot() {
@@ -148,17 +148,17 @@ TGraf::DepthFirstMove TGraf::DfsAdvance(TCsucs* u, TVerem* finished) {
     return DepthFirstMove::kFinish;
   }
   const DepthFirstMove move = ExamineArc(u, a->Target);
-  u->NextArc = a->Next.get();
+  Set(u->NextArc, a->Next.get());
   return move;
 }
 
 TGraf::DepthFirstMove TGraf::ExamineArc(TCsucs* u, TCsucs* v) {
   if (SameVertexStyle(v->Style, WhiteStyle)) {
-    v->Style = GreyStyle;
-    v->Pi = u;
+    Set(v->Style, GreyStyle);
+    Set(v->Pi, u);
     IncFirstCounter();
-    v->FirstNumber = FirstCounter;
-    Stack.Push(v);
+    Set(v->FirstNumber, FirstCounter);
+    Push(Stack, v);
     SetArcStyle(u, v, BlueArcStyle, 3);
     MarkEdgeSeen(u, v);
     return DepthFirstMove::kTreeArc;
@@ -196,11 +196,11 @@ void TGraf::MarkEdgeSeen(TCsucs* u, TCsucs* v) {
 }
 
 void TGraf::FinishVertex(TCsucs* u, TVerem* finished) {
-  u->Style = BlackStyle;
+  Set(u->Style, BlackStyle);
   SecondCounter = static_cast<int32_t>(static_cast<uint32_t>(SecondCounter) + 1U);
-  u->SecondNumber = SecondCounter;
-  if (finished) finished->Push(u);
-  Stack.Pop();
+  Set(u->SecondNumber, SecondCounter);
+  if (finished) Push(*finished, u);
+  Pop(Stack);
 }
 
 void TGraf::StartBfs() {
@@ -212,7 +212,7 @@ void TGraf::StartBfs() {
 bool TGraf::TickBfs() {
   if (Queue.IsEmpty()) return false;
   ReportLines({bfs::kLoop, bfs::kDequeue});
-  BfsStep(Queue.Dequeue());
+  BfsStep(Dequeue());
   AppendRows();
   return true;
 }

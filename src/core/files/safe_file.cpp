@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <system_error>
@@ -19,6 +18,8 @@ namespace zendolo {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::size_t kReadChunk = 1 << 16;
 
 /// A file descriptor that is closed whenever its scope is left.
 class Descriptor {
@@ -94,17 +95,23 @@ void ThrowFileError(std::string_view what, const fs::path& fileName) {
 std::string ReadFileBytes(const fs::path& fileName) {
   const Descriptor file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
   if (!file.IsOpen()) ThrowFileError(msg::kFileCannotOpen, fileName);
-  std::string content;
-  std::array<char, 1 << 16> buffer;
+  // Read straight into the text, sized to the file up front where its size is known.
+  struct stat info {};
+  const bool sized = ::fstat(file.Get(), &info) == 0 && S_ISREG(info.st_mode);
+  std::string content(sized ? static_cast<std::size_t>(info.st_size) + 1 : kReadChunk, '\0');
+  std::size_t length = 0;
   for (;;) {
-    const ssize_t n = ::read(file.Get(), buffer.data(), buffer.size());
-    if (n == 0) return content;
+    if (length == content.size()) content.resize(content.size() * 2);
+    const ssize_t n = ::read(file.Get(), content.data() + length, content.size() - length);
+    if (n == 0) break;
     if (n > 0) {
-      content.append(buffer.data(), static_cast<std::size_t>(n));
+      length += static_cast<std::size_t>(n);
     } else if (errno != EINTR) {
       ThrowFileError(msg::kFileCannotRead, fileName);
     }
   }
+  content.resize(length);
+  return content;
 }
 
 void WriteFileSafely(const fs::path& fileName, std::string_view content) {

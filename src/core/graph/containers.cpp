@@ -40,10 +40,14 @@ void TSor::Clear() {
 
 std::string TSor::Text() const { return Edit ? Edit->Text() : std::string(); }
 
-void TSor::Rewind(std::span<TCsucs* const> dequeued, std::size_t enqueued, std::string_view text) {
-  items_.erase(items_.end() - static_cast<std::ptrdiff_t>(std::min(enqueued, items_.size())), items_.end());
-  items_.insert(items_.begin(), dequeued.begin(), dequeued.end());
-  if (Edit) Edit->SetText(text);
+void TSor::UndoEnqueue(std::size_t textLength) {
+  if (!items_.empty()) items_.pop_back();
+  if (Edit) Edit->SetText(Edit->Text().substr(0, textLength));
+}
+
+void TSor::UndoDequeue(TCsucs* v, std::string_view head) {
+  items_.push_front(v);
+  if (Edit) Edit->SetText(std::string(head) + Edit->Text());
 }
 
 void TVerem::Init(LineSink* listBox) {
@@ -122,12 +126,24 @@ void TParLista::Append(TCsucs* a, TCsucs* b, int32_t value) {
   Link(a, b, value);
 }
 
+void TParLista::AppendAll(const std::vector<std::pair<TCsucs*, TCsucs*>>& pairs, int32_t value) {
+  // A large index is far bigger than the cache: room for all at once, and
+  // each look-up's memory fetched a few pairs ahead.
+  constexpr std::size_t kAhead = 8;
+  if (Index) Index->Reserve(Index->Size() + pairs.size());
+  for (std::size_t k = 0; k < pairs.size(); ++k) {
+    if (Index && k + kAhead < pairs.size()) Index->Prefetch(KeyOf(pairs[k + kAhead].first, pairs[k + kAhead].second));
+    Append(pairs[k].first, pairs[k].second, value);
+  }
+}
+
 void TParLista::Link(TCsucs* a, TCsucs* b, int32_t value) {
   std::unique_ptr<TParNode>& link = Last ? Last->Next : Next;
   link = std::make_unique<TParNode>();
   link->Par = TPar{a, b, value};
   Last = link.get();
   ++Size;
+  ++Revision;
 }
 
 void TParLista::Remove(const TCsucs* a, const TCsucs* b) {
@@ -138,6 +154,7 @@ void TParLista::Remove(const TCsucs* a, const TCsucs* b) {
       if (link->get() == Last) Last = previous;
       *link = std::move((*link)->Next);
       --Size;
+      ++Revision;
       Uncount(a, b);
       return;
     }
@@ -159,6 +176,7 @@ void TParLista::RemoveFirst() {
   Next = std::move(Next->Next);
   if (!Next) Last = nullptr;
   --Size;
+  ++Revision;
   Uncount(first.A, first.B);
 }
 
@@ -174,12 +192,14 @@ void TParLista::Truncate(std::size_t count) {
   FreeChain(*link);
   Last = last;
   Size = count;
+  ++Revision;
 }
 
 void TParLista::Clear() {
   FreeChain(Next);
   Last = nullptr;
   Size = 0;
+  ++Revision;
   if (Index) Index->Clear();
 }
 

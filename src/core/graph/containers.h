@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,9 +33,11 @@ class TSor {
   const std::deque<TCsucs*>& Items() const { return items_; }
   /// What the edit shows; empty when the queue has no edit.
   std::string Text() const;
-  /// Takes a change back: drops the last enqueued vertices, puts dequeued back
-  /// in front in their order, and shows text.
-  void Rewind(std::span<TCsucs* const> dequeued, std::size_t enqueued, std::string_view text);
+  /// Takes the last Enqueue back: drops the last vertex and cuts the text
+  /// back to textLength, its length before.
+  void UndoEnqueue(std::size_t textLength);
+  /// Takes the last Dequeue back: v in front again, head (the text it cut) before the text.
+  void UndoDequeue(TCsucs* v, std::string_view head);
 
  private:
   std::deque<TCsucs*> items_;
@@ -106,7 +108,11 @@ class TParLista {
     std::swap(Last, other.Last);
     std::swap(Size, other.Size);
     Index.swap(other.Index);
+    ++Revision;
+    ++other.Revision;
   }
+  /// Moves on every change of the members, so a reader may keep what it found.
+  uint64_t Changes() const { return Revision; }
   bool IsEmpty() const { return !Next; }
   std::size_t Count() const { return Size; }
   /// Keeps the first count members; nothing when the set holds no more.
@@ -115,6 +121,8 @@ class TParLista {
   void Add(TCsucs* a, TCsucs* b, int32_t value);
   /// Appends {a, b} without looking for an equal member, for callers that know there is none.
   void Append(TCsucs* a, TCsucs* b, int32_t value);
+  /// Appends each {a, b} in turn as Append does, for callers that know none is a member.
+  void AppendAll(const std::vector<std::pair<TCsucs*, TCsucs*>>& pairs, int32_t value);
   /// Removes the first member equal to {a, b}, if any.
   void Remove(const TCsucs* a, const TCsucs* b);
   bool Contains(const TCsucs* a, const TCsucs* b) const;
@@ -141,6 +149,7 @@ class TParLista {
   std::unique_ptr<TParNode> Next;
   TParNode* Last = nullptr;
   std::size_t Size = 0;
+  uint64_t Revision = 0;
   /// Members per pair; null in a set that is not indexed.
   std::unique_ptr<Counts> Index;
 };

@@ -79,7 +79,15 @@ class FlatMap {
   }
 
   void Reserve(std::size_t count) {
-    while (count * 4 > slots_.size() * 3) Grow();
+    std::size_t capacity = slots_.empty() && count > 0 ? 16 : slots_.size();
+    while (count * 4 > capacity * 3) capacity *= 2;
+    if (capacity > slots_.size()) Rehash(capacity);
+  }
+
+  /// Starts fetching the memory the key's look-up reads first, for callers
+  /// that insert many keys and know the next ones ahead.
+  void Prefetch(const K& key) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[Home(key)]);
   }
 
  private:
@@ -94,9 +102,11 @@ class FlatMap {
   }
   std::size_t Next(std::size_t i) const { return (i + 1) & Mask(); }
 
-  void Grow() {
+  void Grow() { Rehash(slots_.empty() ? 16 : slots_.size() * 2); }
+
+  /// Moves every member into a new array of capacity slots, a power of two.
+  void Rehash(std::size_t capacity) {
     std::vector<Slot> old = std::move(slots_);
-    const std::size_t capacity = old.empty() ? 16 : old.size() * 2;
     slots_.assign(capacity, Slot{});
     shift_ = 64 - std::countr_zero(capacity);
     size_ = 0;

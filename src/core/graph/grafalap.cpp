@@ -58,32 +58,32 @@ TCsucs* TGrafAlap::FindVertexByStyle(const TCsucsStilus& s) const {
 }
 
 void TGrafAlap::SetVertexStyle(TCsucs* v, const TCsucsStilus& s) {
-  if (v) v->Style = s;
+  if (v) Set(v->Style, s);
 }
 
 void TGrafAlap::SetVertexStyleAt(int32_t n, const TCsucsStilus& s) { SetVertexStyle(VertexByIndex(n), s); }
 
 void TGrafAlap::SetAllVertexStyles(const TCsucsStilus& s) {
-  for (TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) v->Style = s;
+  for (TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) Set(v->Style, s);
 }
 
 void TGrafAlap::ReplaceVertexStyle(const TCsucsStilus& oldStyle, const TCsucsStilus& newStyle) {
   for (TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) {
-    if (SameVertexStyle(v->Style, oldStyle)) v->Style = newStyle;
+    if (SameVertexStyle(v->Style, oldStyle)) Set(v->Style, newStyle);
   }
 }
 
 void TGrafAlap::RenumberFirst(int32_t oldNumber, int32_t newNumber) {
   for (TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) {
-    if (v->FirstNumber == oldNumber) v->FirstNumber = newNumber;
+    if (v->FirstNumber == oldNumber) Set(v->FirstNumber, newNumber);
   }
 }
 
 void TGrafAlap::SetArcStyle(TCsucs* u, TCsucs* v, const TElStilus& s, int32_t width) {
   const auto style = [&](const TCsucs* from, const TCsucs* to) {
     if (TEl* const a = Arc(from, to)) {
-      a->Style = s;
-      a->Width = width;
+      Set(a->Style, s);
+      Set(a->Width, width);
     }
   };
   style(u, v);
@@ -93,18 +93,18 @@ void TGrafAlap::SetArcStyle(TCsucs* u, TCsucs* v, const TElStilus& s, int32_t wi
 void TGrafAlap::SetAllArcStyles(const TElStilus& s, int32_t width) {
   for (TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) {
     for (TEl* a = v->FirstArc.get(); a; a = a->Next.get()) {
-      a->Style = s;
-      a->Width = width;
+      Set(a->Style, s);
+      Set(a->Width, width);
     }
   }
 }
 
 void TGrafAlap::SetAllStyles(const TCsucsStilus& vs, const TElStilus& as, int32_t width) {
   for (TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) {
-    v->Style = vs;
+    Set(v->Style, vs);
     for (TEl* a = v->FirstArc.get(); a; a = a->Next.get()) {
-      a->Style = as;
-      a->Width = width;
+      Set(a->Style, as);
+      Set(a->Width, width);
     }
   }
 }

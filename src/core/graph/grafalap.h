@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "algorithms/step_history.h"
 #include "draw/rajz.h"
 #include "graph/chain.h"
 #include "graph/containers.h"
@@ -15,6 +18,10 @@
 namespace zendolo {
 
 struct TCsucs;
+
+/// Told how far a load has come, as a share of its work from 0 to 1 that
+/// never falls; answers false to have the load stop.
+using LoadProgress = std::function<bool(double done)>;
 
 /// One arc from the vertex that owns the list to Target.
 struct TEl {
@@ -61,6 +68,9 @@ struct TGrafAlap {
   bool TwoNumbers = true;
   TParLista OppositePairs{TParLista::Lookup::kIndexed};
   TParLista SeenEdges{TParLista::Lookup::kIndexed};
+  /// The history of a step being kept to undo; it keeps the old value of
+  /// every field Set changes. Null outside such a step.
+  StepHistory* Recorder = nullptr;
 
   TGrafAlap() = default;
   TGrafAlap(const TGrafAlap&) = delete;
@@ -89,6 +99,16 @@ struct TGrafAlap {
   /// The n-th vertex counted from 1; n <= 1 gives the first, n beyond the count null.
   TCsucs* VertexByIndex(int32_t n) const;
   TCsucs* FindVertexByStyle(const TCsucsStilus& s) const;
+
+  /// field := value, its old value kept by Recorder when they differ. Every
+  /// run value a step writes (a vertex's or an arc's, a Floyd cell) goes
+  /// through here, so that the step can be undone.
+  template <class T>
+  void Set(T& field, std::type_identity_t<T> value) {
+    if (field == value) return;
+    if (Recorder) Recorder->KeepValue(field, field);
+    field = value;
+  }
 
   // Bulk styling: the only way the algorithms change colours.
   void SetVertexStyle(TCsucs* v, const TCsucsStilus& s);
@@ -143,10 +163,15 @@ struct TGrafAlap {
   void SaveToFile(const std::filesystem::path& fileName) const;
   /// The bytes SaveToFile writes.
   std::string GrfBytes() const;
-  /// Replaces the graph by the file's; pending holds the arcs waiting to be added.
-  void LoadFromFile(const std::filesystem::path& fileName, bool unweighted, LineSink& pending);
+  /// Replaces the graph by the file's; pending holds the arcs waiting to be
+  /// added. progress, when given, hears how far the load has come now and
+  /// then; when it answers false the load stops, leaves this graph and
+  /// pending empty and returns false.
+  bool LoadFromFile(const std::filesystem::path& fileName, bool unweighted, LineSink& pending,
+                    const LoadProgress& progress = {});
   /// LoadFromFile of a file holding bytes.
-  void LoadFromBytes(std::string_view bytes, bool unweighted, LineSink& pending);
+  bool LoadFromBytes(std::string_view bytes, bool unweighted, LineSink& pending,
+                     const LoadProgress& progress = {});
   /// Position of the first TAB at or after from; length + 1 when none; -1 when
   /// from is below 1 or beyond length + 1.
   static int32_t NextTab(std::string_view s, int32_t from);
@@ -154,12 +179,10 @@ struct TGrafAlap {
   // Rendering.
   /// Repaints the whole picture and shows nextLabel in nextLabelEdit.
   void Draw(const TRajzlap& sheet, int32_t nextLabel, TextSink* nextLabelEdit) const;
-  void DrawVertex(const TCsucs& v, const TRajzlap& sheet, bool isStart, bool showNumbers,
-                  bool twoNumbers) const;
-  void DrawArc(const TEl& a, const TRajzlap& sheet, const TCsucs& source, const TParLista& pairs,
-               bool unweighted, bool undirected) const;
 
  private:
+  friend class GrfLoad;
+
   static int32_t AddWrapped(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
   }

@@ -24,6 +24,15 @@ inline void AppendNumberText(std::string& out, int32_t value) {
   out.append(digits, end.ptr);
 }
 
+/// The width AppendNumberText gives value.
+inline std::size_t NumberTextWidth(int32_t value) {
+  if (value == Infinity) return 1;
+  std::size_t width = value < 0 ? 2 : 1;
+  const uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+  for (uint32_t rest = magnitude; rest >= 10; rest /= 10) ++width;
+  return width;
+}
+
 /// A distance, weight or number as written out: "#" for Infinity, else decimal.
 inline std::string NumberText(int32_t value) {
   std::string text;
@@ -44,7 +53,7 @@ inline void AppendLabelOrSlash(std::string& out, const TCsucs* v) {
 inline std::size_t LabelOrSlashWidth(const TCsucs* v) { return v ? v->Label.size() : 1; }
 
 /// A row of the result tables: one item per element, each followed by a comma,
-/// built in one string reserved for the widest items. width(node) bounds what
+/// built in one string of exactly its size. width(node) is what
 /// append(row, node) adds.
 template <class Node, class Width, class Append>
 std::string JoinRow(const Node* first, Width width, Append append) {

@@ -13,17 +13,8 @@ namespace zendolo {
 
 namespace {
 
-/// Holds a flag true for its lifetime, also when a step throws.
-class FlagScope {
- public:
-  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~FlagScope() { flag_ = false; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-
- private:
-  bool& flag_;
-};
+/// What a step keeps beside old values and letters: Results had this many lines.
+constexpr uint8_t kResultCount = 1;
 
 }  // namespace
 
@@ -37,7 +28,7 @@ const TCella& TIllesztes::Cell(int32_t row, int32_t col) const {
 }
 
 void TIllesztes::ResetGrid() {
-  history_.clear();
+  history_.Clear();
   lastLines_ = 0;
   for (auto& row : Cells) {
     for (TCella& cell : row) cell.Init("", 0, FontSize);
@@ -62,7 +53,7 @@ void TIllesztes::Start(bool stepMode, std::string_view alphabet) {
   const MatchingAlgorithm& chosen = kMatchingAlgorithms[Algorithm];
   if (chosen.NeedsAlphabet && !CheckAlphabet(alphabet)) throw illesztes::HIBA();
   Alphabet = alphabet;
-  history_.clear();
+  history_.Clear();
   Results.Append(chosen.Title);
   Results.Append("");
   lastLines_ = 0;
@@ -73,41 +64,54 @@ void TIllesztes::Start(bool stepMode, std::string_view alphabet) {
 
 void TIllesztes::Step() {
   if (Finished || Algorithm >= kMatchingAlgorithms.size()) return;
-  KeepForUndo();
-  const FlagScope keeping(keepingCells_);
-  lastLines_ = 0;
-  if (!(this->*kMatchingAlgorithms[Algorithm].Step)()) EndRun();
+  BeginStep();
+  try {
+    lastLines_ = 0;
+    if (!(this->*kMatchingAlgorithms[Algorithm].Step)()) EndRun();
+  } catch (...) {
+    // What the step wrote before it failed is kept, so a step back undoes it.
+    EndStep();
+    throw;
+  }
+  EndStep();
 }
 
-void TIllesztes::KeepForUndo() {
-  history_.push_back({Row, TextPos, PatternPos, Shift, Comparisons, HashComparisons, WindowHash,
-                      Finished, Results.Count(), lastLines_, {}});
+void TIllesztes::BeginStep() {
+  history_.BeginStep();
+  stepStart_ = {.Row = Row,
+                .TextPos = TextPos,
+                .PatternPos = PatternPos,
+                .Shift = Shift,
+                .Comparisons = Comparisons,
+                .HashComparisons = HashComparisons,
+                .WindowHash = WindowHash,
+                .Finished = Finished,
+                .Lines = lastLines_,
+                .ResultCount = Results.Count()};
 }
 
-void TIllesztes::KeepCell(int64_t row, int64_t col) {
-  if (!keepingCells_) return;
-  history_.back().Cells.push_back({static_cast<uint8_t>(row), static_cast<uint8_t>(col),
-                                   Cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)]});
+void TIllesztes::EndStep() {
+  const StepStart& s = stepStart_;
+  history_.KeepIfChanged(Row, s.Row);
+  history_.KeepIfChanged(TextPos, s.TextPos);
+  history_.KeepIfChanged(PatternPos, s.PatternPos);
+  history_.KeepIfChanged(Shift, s.Shift);
+  history_.KeepIfChanged(Comparisons, s.Comparisons);
+  history_.KeepIfChanged(HashComparisons, s.HashComparisons);
+  history_.KeepIfChanged(WindowHash, s.WindowHash);
+  history_.KeepIfChanged(Finished, s.Finished);
+  history_.KeepIfChanged(lastLines_, s.Lines);
+  if (Results.Count() != s.ResultCount) history_.KeepAction(kResultCount, StepHistory::Data(s.ResultCount));
+  history_.EndStep();
 }
 
 void TIllesztes::StepBack() {
-  if (history_.empty()) return;
-  const StepUndo& last = history_.back();
-  for (auto cell = last.Cells.rbegin(); cell != last.Cells.rend(); ++cell) {
-    Cells[std::size_t{cell->Row} - 1][std::size_t{cell->Col} - 1] = cell->Cell;
-  }
-  Row = last.Row;
-  TextPos = last.TextPos;
-  PatternPos = last.PatternPos;
-  Shift = last.Shift;
-  Comparisons = last.Comparisons;
-  HashComparisons = last.HashComparisons;
-  WindowHash = last.WindowHash;
-  Finished = last.Finished;
+  if (!CanStepBack()) return;
+  history_.UndoStep([this](const StepHistory::Undone& undone) {
+    std::string_view data = undone.data;
+    if (undone.op == kResultCount) Results.Truncate(StepHistory::Take<int>(data));
+  });
   Paused = true;
-  Results.Truncate(last.ResultCount);
-  lastLines_ = last.Lines;
-  history_.pop_back();
 }
 
 std::vector<int32_t> TIllesztes::LastLines() const {
@@ -173,14 +177,18 @@ void TIllesztes::PlaceCopy(int64_t shift) {
 
 void TIllesztes::PutLetter(int64_t row, int64_t col, char letter) {
   if (row < 1 || row > kGridSize || col < 1 || col > kGridSize) return;
-  KeepCell(row, col);
-  Cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)].Letter.assign(1, letter);
+  std::string& written = Cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)].Letter;
+  if (written.size() == 1 && written[0] == letter) return;
+  history_.KeepString(written);
+  written.assign(1, letter);
 }
 
 void TIllesztes::PutColor(int64_t row, int64_t col, TColor color) {
   if (row < 1 || row > kGridSize || col < 1 || col > kGridSize) return;
-  KeepCell(row, col);
-  Cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)].Color = color;
+  TColor& written = Cells[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)].Color;
+  if (written == color) return;
+  history_.KeepValue(written, written);
+  written = color;
 }
 
 void TIllesztes::PutPattern(int64_t row, int64_t firstCol) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "algorithms/step_history.h"
 #include "draw/canvas.h"
 #include "draw/racs.h"
 #include "run/question_kind.h"
@@ -144,14 +145,23 @@ class TIllesztes {
   void Step();
   /// A step of the current run is kept to undo: Start, Load and ResetGrid forget
   /// them all.
-  bool CanStepBack() const { return !history_.empty(); }
+  bool CanStepBack() const { return history_.Steps() > 0; }
+  /// How many steps StepBack can undo one after another.
+  std::size_t StepsKept() const { return history_.Steps(); }
+  /// Earlier steps of the run were forgotten to keep the history within its limit.
+  bool ForgotSteps() const { return history_.Forgot(); }
+  /// The bytes the kept steps may take, StepHistory::kDefaultLimit unless
+  /// set; setting it forgets the steps kept. 0 keeps none.
+  void SetHistoryLimit(std::size_t bytes) { history_.SetLimit(bytes); }
+  /// The bytes the step history owns, never more than its limit.
+  std::size_t HistoryBytes() const { return history_.Bytes(); }
   /// Forgets the kept steps, leaving the matrix as it is: once the text or the
   /// pattern is edited after a run, its steps are no longer the input's.
-  void ForgetSteps() { history_.clear(); }
+  void ForgetSteps() { history_.Clear(); }
   /// Forgets the kept steps and the last step's lines, leaving the matrix as
   /// it is: they were another algorithm's once a new one is chosen.
   void ForgetRun() {
-    history_.clear();
+    history_.Clear();
     lastLines_ = 0;
   }
   /// Undoes the last kept step, the ending one too: the indices, counters, Row,
@@ -237,15 +247,9 @@ class TIllesztes {
   static bool AllInAlphabet(std::string_view alphabet, std::string_view s);
 
  private:
-  /// A cell as it was before a step wrote it.
-  struct FormerCell {
-    uint8_t Row = 0;
-    uint8_t Col = 0;
-    TCella Cell;
-  };
-  /// What one step changed, enough to undo it. No step changes the tables, the
-  /// pattern's hash, LeadingWeight or the texts, so they are not kept.
-  struct StepUndo {
+  /// The fields a step may change, as they were before it. No step changes
+  /// the tables, the pattern's hash, LeadingWeight or the texts.
+  struct StepStart {
     int32_t Row = 0;
     int32_t TextPos = 0;
     int32_t PatternPos = 0;
@@ -254,30 +258,22 @@ class TIllesztes {
     int32_t HashComparisons = 0;
     int32_t WindowHash = 0;
     bool Finished = false;
-    int ResultCount = 0;
-    /// The lines of the step before, so a step back reports them again.
     uint32_t Lines = 0;
-    /// In the order written; put back in reverse, so a cell written twice gets
-    /// its value from before the step.
-    std::vector<FormerCell> Cells;
+    int ResultCount = 0;
   };
 
-  /// Saves the fields a step may change, before it runs.
-  void KeepForUndo();
-  /// Keeps the cell's value before the running step first writes it.
-  void KeepCell(int64_t row, int64_t col);
+  /// Opens the step's record with the fields before it.
+  void BeginStep();
+  /// Keeps the fields the step changed and closes its record.
+  void EndStep();
 
-  /// The steps of the current run, oldest first. Within the window's limits
-  /// (text 22, pattern 8) a run takes at most 136 steps (15 alignments of at
-  /// most 8 letter comparisons and a hash comparison each, and the ending step),
-  /// and a step keeps at most 16 former cells of 48 bytes (a Rabin-Karp hash
-  /// mismatch colours its copy and writes the next) beside 64 bytes of fields:
-  /// under 113 KB, 226 KB with the vectors' spare capacity, where a copy of the
-  /// 900-cell matrix per step would take 4.9 MB. Longer inputs keep at most 60
-  /// former cells a step, as the matrix clips every copy at column 30.
-  std::vector<StepUndo> history_;
-  /// A step is running: PutLetter and PutColor keep the cells they overwrite.
-  bool keepingCells_ = false;
+  /// The steps of the current run: the fields each changed, and the letter
+  /// or colour of each cell it wrote. A step keeps at most 60 cells, as the
+  /// matrix clips every copy at column 30, each 13 or 14 bytes, so a run
+  /// in the window's limits (text 22, pattern 8, at most 136 steps) keeps a
+  /// few kilobytes; longer texts stop at the history's limit.
+  StepHistory history_;
+  StepStart stepStart_;
   /// Bit k set: the last step carried out pseudocode line k (1..31).
   uint32_t lastLines_ = 0;
 

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/line_buffer.h"
+
 namespace zendolo {
 
 /// A one-line text display (an edit): read and replace its whole text.
@@ -25,9 +27,7 @@ class LineSink {
   /// Replaces the last line; the list must not be empty.
   virtual void ReplaceLast(std::string_view line) = 0;
   virtual void Append(std::string_view line) = 0;
-  /// Appends a line the caller no longer needs; a list that keeps strings may take it over.
-  virtual void Append(std::string&& line) { Append(std::string_view(line)); }
-  /// A literal would fit both of the above equally well.
+  /// A literal, as a view of its characters.
   void Append(const char* line) { Append(std::string_view(line)); }
   virtual void Clear() = 0;
   /// Keeps the first count lines; nothing when the list holds no more.
@@ -49,20 +49,18 @@ class MemoryTextSink final : public TextSink {
 class MemoryLineSink final : public LineSink {
  public:
   using LineSink::Append;
-  int Count() const override { return static_cast<int>(lines_.size()); }
-  std::string Line(int i) const override { return lines_.at(static_cast<std::size_t>(i)); }
-  void ReplaceLast(std::string_view line) override { lines_.back() = line; }
-  void Append(std::string_view line) override { lines_.emplace_back(line); }
-  void Append(std::string&& line) override { lines_.push_back(std::move(line)); }
-  void Clear() override { lines_.clear(); }
-  void Truncate(int count) override {
-    if (count < 0) count = 0;
-    if (count < Count()) lines_.resize(static_cast<std::size_t>(count));
-  }
-  const std::vector<std::string>& Lines() const { return lines_; }
+  int Count() const override { return static_cast<int>(lines_.Count()); }
+  std::string Line(int i) const override;
+  void ReplaceLast(std::string_view line) override { lines_.ReplaceLast(line); }
+  void Append(std::string_view line) override { lines_.Append(line); }
+  void Clear() override { lines_.Clear(); }
+  void Truncate(int count) override { lines_.Truncate(count < 0 ? 0 : static_cast<std::size_t>(count)); }
+  /// A copy of every line, first to last.
+  std::vector<std::string> Lines() const;
+  const LineBuffer& Buffer() const { return lines_; }
 
  private:
-  std::vector<std::string> lines_;
+  LineBuffer lines_;
 };
 
 }  // namespace zendolo

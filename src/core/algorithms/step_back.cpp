@@ -1,0 +1,257 @@
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "algorithms/graf.h"
+#include "graph/chain.h"
+
+namespace zendolo {
+
+namespace {
+
+/// What a graph step keeps beside the old values Set keeps.
+enum KeptAction : uint8_t {
+  /// `d`, `pi` or the seen edges had this many lines or members.
+  kDCount = 1,
+  kPiCount,
+  kSeenCount,
+  /// pi's last line before the step rewrote it.
+  kPiLastLine,
+  /// The queue's text length before an enqueue.
+  kEnqueued,
+  /// The vertex dequeued and the text the dequeue cut.
+  kDequeued,
+  /// Which stack (0 Stack, 1 Stack2) a vertex was pushed on...
+  kPushed,
+  /// ...or popped off, and the vertex.
+  kPopped,
+  /// KeptArcLists.
+  kArcLists,
+  /// KeptFloydRows.
+  kFloydRows,
+};
+
+/// The arc lists, NextArc pointers and pair sets of the graph before the step
+/// that transposed it, each vertex's at its position in the vertex list.
+struct KeptArcLists final : KeptObject {
+  std::vector<std::unique_ptr<TEl>> Arcs;
+  std::vector<TEl*> NextArcs;
+  std::vector<TPar> OppositePairs;
+  std::vector<TPar> SeenEdges;
+  std::size_t ArcCount = 0;
+
+  std::size_t Bytes() const override {
+    return sizeof *this + Arcs.capacity() * sizeof(Arcs[0]) + NextArcs.capacity() * sizeof(NextArcs[0]) +
+           ArcCount * sizeof(TEl) + (OppositePairs.capacity() + SeenEdges.capacity()) * sizeof(TPar);
+  }
+};
+
+/// Every vertex's Floyd row before the ending step emptied them, in vertex order.
+struct KeptFloydRows final : KeptObject {
+  std::vector<std::unique_ptr<TParLista>> Rows;
+  std::size_t CellCount = 0;
+
+  std::size_t Bytes() const override {
+    return sizeof *this + Rows.capacity() * sizeof(Rows[0]) + Rows.size() * sizeof(TParLista) +
+           CellCount * sizeof(TParNode);
+  }
+};
+
+/// A copy of the chain of arcs from first, in its order; adds its length to count.
+std::unique_ptr<TEl> CopyArcs(const TEl* first, std::size_t& count) {
+  std::unique_ptr<TEl> copy;
+  std::unique_ptr<TEl>* link = &copy;
+  for (const TEl* a = first; a; a = a->Next.get(), ++count) {
+    *link = std::make_unique<TEl>();
+    (*link)->Target = a->Target;
+    (*link)->Weight = a->Weight;
+    (*link)->Style = a->Style;
+    (*link)->Width = a->Width;
+    link = &(*link)->Next;
+  }
+  return copy;
+}
+
+std::vector<TPar> Members(const TParLista& set) {
+  std::vector<TPar> members;
+  members.reserve(set.Count());
+  for (const TParNode* p = set.First(); p; p = p->Next.get()) members.push_back(p->Par);
+  return members;
+}
+
+void Refill(TParLista& set, const std::vector<TPar>& members) {
+  set.Clear();
+  for (const TPar& p : members) set.Append(p.A, p.B, p.Value);
+}
+
+/// How a kept push or pop names the stack: 0 Stack, 1 Stack2.
+uint8_t StackNumber(const TGraf& g, const TVerem& stack) { return &stack == &g.Stack ? 0 : 1; }
+
+}  // namespace
+
+void TGraf::BeginStep() {
+  history_.BeginStep();
+  stepStart_ = {.Finished = Finished,
+                .TwoNumbers = TwoNumbers,
+                .Phase = Phase,
+                .FloydK = FloydK,
+                .FloydI = FloydI,
+                .FloydJ = FloydJ,
+                .Pass = Pass,
+                .FirstCounter = FirstCounter,
+                .SecondCounter = SecondCounter,
+                .Lines = lastLines_,
+                .DCount = Controls.DList().Count(),
+                .PiCount = Controls.PiList().Count(),
+                .SeenCount = SeenEdges.Count()};
+  Recorder = history_.Recording() ? &history_ : nullptr;
+}
+
+void TGraf::EndStep() {
+  Recorder = nullptr;
+  const StepStart& s = stepStart_;
+  history_.KeepIfChanged(Finished, s.Finished);
+  history_.KeepIfChanged(TwoNumbers, s.TwoNumbers);
+  history_.KeepIfChanged(Phase, s.Phase);
+  history_.KeepIfChanged(FloydK, s.FloydK);
+  history_.KeepIfChanged(FloydI, s.FloydI);
+  history_.KeepIfChanged(FloydJ, s.FloydJ);
+  history_.KeepIfChanged(Pass, s.Pass);
+  history_.KeepIfChanged(FirstCounter, s.FirstCounter);
+  history_.KeepIfChanged(SecondCounter, s.SecondCounter);
+  history_.KeepIfChanged(lastLines_, s.Lines);
+  // Undone first: the lists and the set only grew, or were emptied along
+  // with a kept object that puts them back whole.
+  if (Controls.DList().Count() != s.DCount) history_.KeepAction(kDCount, StepHistory::Data(s.DCount));
+  if (Controls.PiList().Count() != s.PiCount) history_.KeepAction(kPiCount, StepHistory::Data(s.PiCount));
+  if (SeenEdges.Count() != s.SeenCount) history_.KeepAction(kSeenCount, StepHistory::Data(s.SeenCount));
+  history_.EndStep();
+}
+
+void TGraf::StepBack() {
+  if (!CanStepBack()) return;
+  history_.UndoStep([this](const StepHistory::Undone& undone) { Undo(undone); });
+  Paused = true;
+  Redraw();
+}
+
+void TGraf::Undo(const StepHistory::Undone& undone) {
+  std::string_view data = undone.data;
+  switch (undone.op) {
+    case kDCount: Controls.DList().Truncate(StepHistory::Take<int>(data)); break;
+    case kPiCount: Controls.PiList().Truncate(StepHistory::Take<int>(data)); break;
+    case kSeenCount: SeenEdges.Truncate(StepHistory::Take<std::size_t>(data)); break;
+    case kPiLastLine:
+      if (Controls.PiList().Count() > 0) Controls.PiList().ReplaceLast(data);
+      break;
+    case kEnqueued: Queue.UndoEnqueue(StepHistory::Take<uint32_t>(data)); break;
+    case kDequeued: {
+      TCsucs* const v = StepHistory::Take<TCsucs*>(data);
+      Queue.UndoDequeue(v, data);
+      break;
+    }
+    case kPushed: (StepHistory::Take<uint8_t>(data) == 0 ? Stack : Stack2).Pop(); break;
+    case kPopped: {
+      TVerem& stack = StepHistory::Take<uint8_t>(data) == 0 ? Stack : Stack2;
+      stack.Push(StepHistory::Take<TCsucs*>(data));
+      break;
+    }
+    case kArcLists: {
+      auto& kept = static_cast<KeptArcLists&>(*undone.object);
+      std::size_t k = 0;
+      for (TCsucs* v = FirstVertex.get(); v && k < kept.Arcs.size(); v = v->Next.get(), ++k) {
+        FreeChain(v->FirstArc);
+        v->FirstArc = std::move(kept.Arcs[k]);
+        v->NextArc = kept.NextArcs[k];
+      }
+      Refill(OppositePairs, kept.OppositePairs);
+      Refill(SeenEdges, kept.SeenEdges);
+      break;
+    }
+    case kFloydRows: {
+      auto& kept = static_cast<KeptFloydRows&>(*undone.object);
+      std::size_t k = 0;
+      for (TCsucs* v = FirstVertex.get(); v && k < kept.Rows.size(); v = v->Next.get(), ++k) v->Row.Swap(*kept.Rows[k]);
+      break;
+    }
+    default: break;
+  }
+}
+
+void TGraf::Enqueue(TCsucs* v) {
+  if (history_.Recording()) history_.KeepAction(kEnqueued, StepHistory::Data(static_cast<uint32_t>(Queue.Text().size())));
+  Queue.Enqueue(v);
+}
+
+TCsucs* TGraf::Dequeue() {
+  if (!history_.Recording()) return Queue.Dequeue();
+  const std::string before = Queue.Text();
+  TCsucs* const v = Queue.Dequeue();
+  // The dequeue cuts the text's head and leaves the rest.
+  const std::size_t cut = before.size() - Queue.Text().size();
+  history_.KeepAction(kDequeued, StepHistory::Data(v) + before.substr(0, cut));
+  return v;
+}
+
+void TGraf::Push(TVerem& stack, TCsucs* v) {
+  stack.Push(v);
+  history_.KeepAction(kPushed, StepHistory::Data(StackNumber(*this, stack)));
+}
+
+TCsucs* TGraf::Pop(TVerem& stack) {
+  TCsucs* const v = stack.Pop();
+  history_.KeepAction(kPopped, StepHistory::Data(StackNumber(*this, stack), v));
+  return v;
+}
+
+void TGraf::ClearStack(TVerem& stack) {
+  if (history_.Recording()) {
+    for (TCsucs* const v : stack.Vertices()) {
+      history_.KeepAction(kPopped, StepHistory::Data(StackNumber(*this, stack), v));
+    }
+  }
+  stack.Clear();
+}
+
+void TGraf::ReplaceLastPiLine(std::string_view line) {
+  LineSink& pi = Controls.PiList();
+  if (history_.Recording() && pi.Count() > 0) history_.KeepAction(kPiLastLine, pi.Line(pi.Count() - 1));
+  pi.ReplaceLast(line);
+}
+
+void TGraf::TransposeKept() {
+  if (history_.Recording()) {
+    auto kept = std::make_unique<KeptArcLists>();
+    kept->OppositePairs = Members(OppositePairs);
+    kept->SeenEdges = Members(SeenEdges);
+    for (TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) {
+      std::unique_ptr<TEl> copy = CopyArcs(v->FirstArc.get(), kept->ArcCount);
+      kept->Arcs.push_back(std::exchange(v->FirstArc, std::move(copy)));
+      kept->NextArcs.push_back(std::exchange(v->NextArc, nullptr));
+    }
+    history_.KeepObject(kArcLists, std::move(kept));
+  }
+  // Transpose rewrites and frees copies no earlier step knows.
+  StepHistory* const recorder = std::exchange(Recorder, nullptr);
+  Transpose();
+  Recorder = recorder;
+}
+
+void TGraf::ClearFloydRowsKept() {
+  if (!history_.Recording()) {
+    for (TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) v->Row.Clear();
+    return;
+  }
+  auto kept = std::make_unique<KeptFloydRows>();
+  for (TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) {
+    auto row = std::make_unique<TParLista>();
+    row->Swap(v->Row);
+    kept->CellCount += row->Count();
+    kept->Rows.push_back(std::move(row));
+  }
+  history_.KeepObject(kFloydRows, std::move(kept));
+}
+
+}  // namespace zendolo
