@@ -16,8 +16,8 @@ namespace {
 constexpr int64_t kFar = int64_t{1} << 22;
 
 /// How far the glyphs of a text may stray from its box, as parts of its height.
-constexpr int64_t kTextSideShare = 4;
-constexpr int64_t kTextEndShare = 4;
+constexpr int64_t kTextSideShare = 6;
+constexpr int64_t kTextEndShare = 6;
 
 /// Segments are walked in pieces this long, each bounded by its own box.
 constexpr double kPiece = 8;
@@ -223,6 +223,14 @@ bool DirtyCells::AnyCell(const ElementShape& shape, const TRect& limit, Visit vi
     if (AnyCellOfBox(b.left, b.top, b.right, b.bottom, limit, visit)) return true;
   }
   if (!shape.HasSegment) return false;
+  // Most segments lie wholly beside the limit: their box tells without the clipping.
+  const int64_t reach = shape.Reach;
+  if (std::max(shape.From.x, shape.To.x) + reach < limit.left ||
+      std::min(shape.From.x, shape.To.x) - reach >= limit.right ||
+      std::max(shape.From.y, shape.To.y) + reach < limit.top ||
+      std::min(shape.From.y, shape.To.y) - reach >= limit.bottom) {
+    return false;
+  }
   double ax = shape.From.x;
   double ay = shape.From.y;
   double bx = shape.To.x;
