@@ -145,39 +145,37 @@ bool ClipSegment(double& ax, double& ay, double& bx, double& by, const TRect& bo
 }
 
 template <class Element, class ShapeOf>
-void CompareDrawn(const std::vector<Element>& kept, const std::vector<ElementShape>& keptShapes,
+void CompareDrawn(const std::vector<Element>& kept, std::vector<ElementShape>& keptShapes,
                   const std::vector<Element>& now, std::vector<ElementShape>& shapes, DirtyCells& dirty,
                   ShapeOf shapeOf) {
-  shapes.resize(now.size());
-  const auto changed = [&](std::size_t at) {
-    shapes[at] = shapeOf(now[at]);
-    dirty.Mark(shapes[at]);
-  };
-  const std::size_t common = std::min(kept.size(), now.size());
-  std::size_t prefix = 0;
-  for (; prefix < common && kept[prefix] == now[prefix]; ++prefix) shapes[prefix] = keptShapes[prefix];
   if (kept.size() == now.size()) {
     // Every element keeps its place in the order, so each is compared with
-    // itself.
-    for (std::size_t i = prefix; i < common; ++i) {
-      if (kept[i] == now[i]) {
-        shapes[i] = keptShapes[i];
-      } else {
-        dirty.Mark(keptShapes[i]);
-        changed(i);
-      }
+    // itself, and the kept shapes are taken over as they are.
+    shapes = std::move(keptShapes);
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      if (kept[i] == now[i]) continue;
+      dirty.Mark(shapes[i]);
+      shapes[i] = shapeOf(now[i]);
+      dirty.Mark(shapes[i]);
     }
     return;
   }
+  shapes.resize(now.size());
   // Elements came or went: the unchanged ends keep their order, everything
   // between is new.
+  const std::size_t common = std::min(kept.size(), now.size());
+  std::size_t prefix = 0;
+  for (; prefix < common && kept[prefix] == now[prefix]; ++prefix) shapes[prefix] = keptShapes[prefix];
   std::size_t suffix = 0;
   for (; suffix < common - prefix && kept[kept.size() - 1 - suffix] == now[now.size() - 1 - suffix];
        ++suffix) {
     shapes[now.size() - 1 - suffix] = keptShapes[kept.size() - 1 - suffix];
   }
   for (std::size_t i = prefix; i < kept.size() - suffix; ++i) dirty.Mark(keptShapes[i]);
-  for (std::size_t i = prefix; i < now.size() - suffix; ++i) changed(i);
+  for (std::size_t i = prefix; i < now.size() - suffix; ++i) {
+    shapes[i] = shapeOf(now[i]);
+    dirty.Mark(shapes[i]);
+  }
 }
 
 }  // namespace
