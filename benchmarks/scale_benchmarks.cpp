@@ -152,7 +152,7 @@ void RegisterFiles() {
           g.Init(false, false);
           MemoryLineSink pending;
           for (auto _ : state) g.LoadFromFile(path, false, pending);
-        })->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+        })->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
         // The window's load: a listener that is told how far it came and may stop it.
         benchmark::RegisterBenchmark(("load-heard/" + suffix).c_str(), [=](benchmark::State& state) {
           const fs::path path = Files().Write(file, RingGraph(n, perVertex, undirected).Text());
@@ -167,7 +167,7 @@ void RegisterFiles() {
               return !stop.load();
             });
           }
-        })->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+        })->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
         benchmark::RegisterBenchmark(("save/" + suffix).c_str(), [=](benchmark::State& state) {
           const fs::path path = Files().Write(file, RingGraph(n, perVertex, undirected).Text());
           TGrafAlap g;
