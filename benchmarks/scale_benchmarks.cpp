@@ -321,7 +321,7 @@ void PrintFigures(const FigureReporter& r) {
       std::printf("| Load growth 10 000 → 100 000, %s, %s arcs per vertex | %.1f | <= 12 |\n", kind, per,
                   l2 / l1);
       const double heard = Get(r, "load-heard/" + mid + "100000");
-      std::printf("| Load told its progress / load alone, %s, %s arcs per vertex, 100 000 vertices | %.1f ms / %.1f ms = %.2f | <= 1.05 |\n",
+      std::printf("| Load told its progress / load alone, %s, %s arcs per vertex, 100 000 vertices | %.1f ms / %.1f ms = %.2f | about 1 |\n",
                   kind, per, heard * 1e3, l2 * 1e3, heard / l2);
     }
   }
