@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -118,22 +119,47 @@ void RegisterFloydStart() {
 constexpr Code kCompleteCodes[] = {{"bfs", kBfs}, {"dijkstra", kDijkstra},
                                    {"bellman-ford", kBellmanFord}, {"prim", kPrim}};
 
-/// Whole runs on the complete graph, each step kept for "Vissza" and, as
-/// "complete-bare", with a history that keeps nothing.
 void RegisterCompleteStep() {
-  for (const bool kept : {true, false}) {
-    for (const bool undirected : {false, true}) {
-      for (const Code& c : kCompleteCodes) {
-        const std::string name = std::string(kept ? "complete-step/" : "complete-bare/") + c.name + "/" +
-                                 (undirected ? "undirected" : "directed");
-        benchmark::RegisterBenchmark(name.c_str(), [kept, undirected, c](benchmark::State& state) {
-          LoadedGraph loaded(CompleteGraph(100, undirected), "complete.grf");
-          if (!kept) loaded.g.SetHistoryLimit(0);
-          int ticks = 0;
-          for (auto _ : state) ticks = RunToEnd(loaded.g, c.code);
-          state.counters["ticks"] = ticks;
-        })->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-      }
+  for (const bool undirected : {false, true}) {
+    for (const Code& c : kCompleteCodes) {
+      const std::string name = std::string("complete-step/") + c.name + "/" + (undirected ? "undirected" : "directed");
+      benchmark::RegisterBenchmark(name.c_str(), [undirected, c](benchmark::State& state) {
+        LoadedGraph loaded(CompleteGraph(100, undirected), "complete.grf");
+        int ticks = 0;
+        for (auto _ : state) ticks = RunToEnd(loaded.g, c.code);
+        state.counters["ticks"] = ticks;
+      })->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+    }
+  }
+}
+
+constexpr int kKeptRuns = 15;
+
+/// Whole runs on the complete graph with every step kept for "Vissza" and,
+/// by turns on a copy, with a history that keeps nothing; the quickest run of
+/// each, as the machine's load only ever slows a run down.
+void RegisterKeptAgainstBare() {
+  for (const bool undirected : {false, true}) {
+    for (const Code& c : kCompleteCodes) {
+      const std::string name = std::string("kept-vs-bare/") + c.name + "/" + (undirected ? "undirected" : "directed");
+      benchmark::RegisterBenchmark(name.c_str(), [undirected, c](benchmark::State& state) {
+        LoadedGraph kept(CompleteGraph(100, undirected), "complete.grf");
+        LoadedGraph bare(CompleteGraph(100, undirected), "complete.grf");
+        bare.g.SetHistoryLimit(0);
+        const auto seconds = [&](TGraf& g) {
+          const auto start = std::chrono::steady_clock::now();
+          benchmark::DoNotOptimize(RunToEnd(g, c.code));
+          return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+        double quickestKept = INFINITY;
+        double quickestBare = INFINITY;
+        for (auto _ : state) {
+          quickestKept = std::min(quickestKept, seconds(kept.g));
+          quickestBare = std::min(quickestBare, seconds(bare.g));
+        }
+        state.counters["kept_ms"] = quickestKept * 1e3;
+        state.counters["bare_ms"] = quickestBare * 1e3;
+      })->Unit(benchmark::kMillisecond)->Iterations(kKeptRuns);
     }
   }
 }
@@ -206,7 +232,7 @@ using CountingControls = ControlsOver<CountingLineSink, NullCanvas>;
 
 /// The memory of a whole run's step history: the bytes it counts and the
 /// growth of the resident set from the start to the end of the run, with the
-/// window's limit and with a limit of 1 MB that the run passes.
+/// window's limit and with a limit of 256 KB that the run passes.
 void RegisterHistory() {
   struct Case {
     const char* name;
@@ -217,7 +243,7 @@ void RegisterHistory() {
   for (const Case& c : {Case{"history/floyd-20", kFloyd, CompleteGraph(20, false), StepHistory::kDefaultLimit},
                         Case{"history/bellman-ford-100-1000", kBellmanFord, RingGraph(100, 10, false),
                              StepHistory::kDefaultLimit},
-                        Case{"history/floyd-20-1mb", kFloyd, CompleteGraph(20, false), std::size_t{1} << 20}}) {
+                        Case{"history/floyd-20-256kb", kFloyd, CompleteGraph(20, false), std::size_t{256} << 10}}) {
     benchmark::RegisterBenchmark(c.name, [c](benchmark::State& state) {
       for (auto _ : state) {
         CountingControls controls;
@@ -238,6 +264,7 @@ void RegisterHistory() {
         state.counters["resident_kb"] = static_cast<double>(ResidentKilobytes() - before);
         state.counters["history_kb"] = static_cast<double>(g.HistoryBytes()) / 1024.0;
         state.counters["kept"] = static_cast<double>(g.StepsKept());
+        state.counters["limit_kb"] = static_cast<double>(c.limit) / 1024.0;
         state.counters["ticks"] = ticks;
         state.counters["arcs"] = [&] {
           int arcs = 0;
@@ -284,28 +311,27 @@ void PrintFigures(const FigureReporter& r) {
   const double f2 = Get(r, "floyd-start/2000");
   std::printf("| Floyd start, 1 000 / 2 000 vertices | %.1f ms / %.1f ms, growth %.2f | <= 5 |\n", f1 * 1e3,
               f2 * 1e3, f2 / f1);
-  const auto step = [&](const std::string& name) { return Get(r, name) / Counter(r, name, "ticks"); };
   for (const Code& c : kCompleteCodes) {
     const std::string base = std::string("complete-step/") + c.name + "/";
+    const auto step = [&](const char* kind) { return Get(r, base + kind) / Counter(r, base + kind, "ticks"); };
     std::printf("| Step, complete graph of 100, %s: directed / undirected | %.3f ms / %.3f ms = %.2f | <= 2 |\n",
-                c.name, step(base + "directed") * 1e3, step(base + "undirected") * 1e3,
-                step(base + "directed") / step(base + "undirected"));
+                c.name, step("directed") * 1e3, step("undirected") * 1e3, step("directed") / step("undirected"));
   }
   for (const Code& c : kCompleteCodes) {
     const auto ratio = [&](const char* kind) {
-      return step(std::string("complete-step/") + c.name + "/" + kind) /
-             step(std::string("complete-bare/") + c.name + "/" + kind);
+      const std::string run = std::string("kept-vs-bare/") + c.name + "/" + kind;
+      return Counter(r, run, "kept_ms") / Counter(r, run, "bare_ms");
     };
-    std::printf("| Step kept for Vissza / step keeping nothing, complete graph of 100, %s: directed / undirected | %.3f / %.3f | <= 1.1 |\n",
-                c.name, ratio("directed"), ratio("undirected"));
+    std::printf("| Whole run, complete graph of 100, %s, each step kept for Vissza / keeping nothing (quickest of %d by turns): directed / undirected | %.3f / %.3f | <= 1.1 |\n",
+                c.name, kKeptRuns, ratio("directed"), ratio("undirected"));
   }
-  for (const char* name : {"floyd-20", "bellman-ford-100-1000", "floyd-20-1mb"}) {
+  for (const char* name : {"floyd-20", "bellman-ford-100-1000", "floyd-20-256kb"}) {
     const std::string run = std::string("history/") + name;
     const double kb = Counter(r, run, "history_kb");
     const double kept = Counter(r, run, "kept");
-    std::printf("| Step history of a whole run, %s (%.0f steps, %.0f arcs): steps kept, kept / resident growth | %.0f, %.0f KB (%.0f bytes a step) / %.0f KB | < 64 MB (1 MB for -1mb) |\n",
+    std::printf("| Step history of a whole run, %s (%.0f steps, %.0f arcs): steps kept; bytes kept (a step) / resident growth | %.0f; %.0f KB (%.0f B) / %.0f KB | <= %.0f KB |\n",
                 name, Counter(r, run, "ticks"), Counter(r, run, "arcs"), kept, kb, kb * 1024.0 / kept,
-                Counter(r, run, "resident_kb"));
+                Counter(r, run, "resident_kb"), Counter(r, run, "limit_kb"));
   }
   for (const char* kind : {"directed", "undirected"}) {
     for (const char* per : {"2", "20"}) {
@@ -336,6 +362,7 @@ int main(int argc, char** argv) {
   RegisterGrowth();
   RegisterFloydStart();
   RegisterCompleteStep();
+  RegisterKeptAgainstBare();
   RegisterFiles();
   RegisterHistory();
   benchmark::Initialize(&argc, argv);

@@ -26,6 +26,7 @@
 #include "bench_graphs.h"
 #include "bench_support.h"
 #include "fake_graph_controls.h"
+#include "graph/drawn_graph.h"
 #include "graph_window.h"
 #include "guard.h"
 #include "help_window.h"
@@ -50,13 +51,29 @@ void Open(TGraf& g, const Scratch& scratch, const GrfText& graph, const char* na
   g.SetShowNumbers(true);
 }
 
+/// The whole frame of the sheet graph, as after a new size or scale.
 void Frame(benchmark::State& state, bool undirected) {
   Scratch scratch;
   QtControls controls(700, 350);
   TGraf g(controls);
   g.NewGraph(false, false);
   Open(g, scratch, SheetGraph(undirected), "sheet.grf");
-  for (auto _ : state) g.Redraw();
+  for (auto _ : state) g.Draw(g.Sheet, g.NextLabel, nullptr);
+}
+
+/// The whole frame of the undirected sheet graph with both arcs of every edge drawn.
+void BothWaysFrame(benchmark::State& state) {
+  Scratch scratch;
+  QtControls controls(700, 350);
+  TGraf g(controls);
+  g.NewGraph(false, false);
+  Open(g, scratch, SheetGraph(true), "sheet.grf");
+  DrawnGraph drawn;
+  drawn.Read(g);
+  for (auto _ : state) {
+    g.Sheet.Clear();
+    drawn.Draw(g.Sheet);
+  }
 }
 
 /// The same frame's calls painted by a bare QPainter loop.
@@ -75,15 +92,20 @@ void BareFrame(benchmark::State& state, bool undirected) {
   for (auto _ : state) test_support::PaintBare(calls, painter);
 }
 
-/// One step and its frame of an algorithm on the sheet graph, the run started
-/// again whenever it ends.
-void StepFrame(benchmark::State& state, uint8_t code) {
+/// Floyd's and Bellman-Ford's steps on 2 000 vertices are their lists' and passes' time, not drawing.
+bool HasLargeStep(uint8_t code) { return code != kFloyd && code != kBellmanFord; }
+
+/// Prim and Kruskal run on the undirected graph, the rest on the directed one.
+bool RunsUndirected(uint8_t code) { return code == kPrim || code == kKruskal; }
+
+/// One step and its frame, over the picture kept from the step before, the
+/// run started again whenever it ends.
+void StepOn(benchmark::State& state, const GrfText& graph, uint8_t code) {
   Scratch scratch;
   QtControls controls(700, 350);
   TGraf g(controls);
   g.NewGraph(false, false);
-  const bool undirected = code == kPrim || code == kKruskal;
-  Open(g, scratch, SheetGraph(undirected), "sheet.grf");
+  Open(g, scratch, graph, "graph.grf");
   g.AlgorithmCode = code;
   g.StartAlgorithm(true);
   for (auto _ : state) {
@@ -94,7 +116,41 @@ void StepFrame(benchmark::State& state, uint8_t code) {
     }
     g.StepAlgorithm();
   }
+  double arcs = 0;
+  for (const TCsucs* v = g.FirstVertex.get(); v; v = v->Next.get()) {
+    for (const TEl* a = v->FirstArc.get(); a; a = a->Next.get()) ++arcs;
+  }
+  state.counters["arcs"] = arcs;
 }
+
+void StepFrame(benchmark::State& state, uint8_t code) { StepOn(state, SheetGraph(RunsUndirected(code)), code); }
+
+/// 2 000 vertices on a grid over the whole sheet and about 10 000 arcs: the
+/// directed growth graph, or undirected edges to the right and lower
+/// neighbours and, from every other vertex, the lower right one.
+GrfText LargeGraph(bool undirected) {
+  GrfText g = GrowthGraph(2000, Kind::kDirected);
+  if (!undirected) return g;
+  int cols = 1;
+  while (cols * cols < 2000) ++cols;
+  g.undirected = true;
+  for (auto& targets : g.targets) targets.clear();
+  const auto link = [&](int u, int r, int c) {
+    if (c < 0 || c >= cols || r * cols + c >= 2000) return;
+    const int v = r * cols + c;
+    g.targets[static_cast<std::size_t>(u)].push_back(v);
+    g.targets[static_cast<std::size_t>(v)].push_back(u);
+  };
+  for (int v = 0; v < 2000; ++v) {
+    link(v, v / cols, v % cols + 1);
+    link(v, v / cols + 1, v % cols);
+    if (v % 2 == 0) link(v, v / cols + 1, v % cols + 1);
+  }
+  return g;
+}
+
+/// The same on the large graph.
+void LargeStepFrame(benchmark::State& state, uint8_t code) { StepOn(state, LargeGraph(RunsUndirected(code)), code); }
 
 /// A whole Floyd run on 20 vertices into list views, as the window shows them;
 /// the drawing is left out, to time the lists.
@@ -266,8 +322,16 @@ void Register() {
       ->Repetitions(1);
   benchmark::RegisterBenchmark("frame/qt_canvas", Frame, false)->Unit(benchmark::kMillisecond)->Repetitions(5);
   benchmark::RegisterBenchmark("frame/bare_painter", BareFrame, false)->Unit(benchmark::kMillisecond)->Repetitions(5);
+  benchmark::RegisterBenchmark("frame/undirected", Frame, true)->Unit(benchmark::kMillisecond)->Repetitions(5);
+  benchmark::RegisterBenchmark("frame/undirected_both_ways", BothWaysFrame)
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(5);
   for (const AlgorithmItem& item : kAlgorithmItems) {
     benchmark::RegisterBenchmark(("step/" + std::to_string(item.code)).c_str(), StepFrame, item.code)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5);
+    if (!HasLargeStep(item.code)) continue;
+    benchmark::RegisterBenchmark(("large_step/" + std::to_string(item.code)).c_str(), LargeStepFrame, item.code)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(5);
   }
@@ -291,12 +355,21 @@ void PrintFigures(const FigureReporter& r) {
   const double qt = Median(r, "frame/qt_canvas");
   const double bare = Median(r, "frame/bare_painter");
   std::printf("\n## Figures (medians)\n\n| Measure | Value | Aim |\n|---|---|---|\n");
-  std::printf("| Frame of the sheet graph: Qt canvas / bare QPainter | %.2f ms / %.2f ms = %.2f | <= 1.0 |\n",
+  std::printf("| Whole frame of the sheet graph: Qt canvas / bare QPainter | %.2f ms / %.2f ms = %.2f | <= 1.0 |\n",
               qt * 1e3, bare * 1e3, qt / bare);
+  const double once = Median(r, "frame/undirected");
+  const double both = Median(r, "frame/undirected_both_ways");
+  std::printf("| Whole frame of the undirected sheet graph: each edge once / both arcs | %.2f ms / %.2f ms = %.2f | < 1 |\n",
+              once * 1e3, both * 1e3, once / both);
   for (uint8_t code = 0; code < 9; ++code) {
-    const double step = Median(r, "step/" + std::to_string(code));
-    std::printf("| One step and frame, %s / bare frame | %.2f ms = %.2f | |\n", kCodeNames[code],
+    const std::string key = std::to_string(code);
+    const double step = Median(r, "step/" + key);
+    std::printf("| One step and frame, sheet graph, %s / bare frame | %.3f ms = %.2f | <= 1.0 |\n", kCodeNames[code],
                 step * 1e3, step / bare);
+    if (!HasLargeStep(code)) continue;
+    const double large = Median(r, "large_step/" + key);
+    std::printf("| One step and frame, 2 000 vertices and %.0f arcs / sheet graph, %s | %.3f ms / %.3f ms = %.2f | <= 2 |\n",
+                Counter(r, "large_step/" + key, "arcs"), kCodeNames[code], large * 1e3, step * 1e3, large / step);
   }
   std::printf("| Floyd, 20 vertices, %.0f lines into the d and pi views | %.0f ms, %.1f MB | < 1 s, < 100 MB |\n",
               Counter(r, "floyd/20_vertices_into_views", "lines"),

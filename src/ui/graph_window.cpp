@@ -319,7 +319,7 @@ void TForm1::Repaint() {
   for (LineListModel* list : {&dModel_, &piModel_, &veremModel_, &verem2Model_}) list->Publish();
   RefreshStepButtons();
   RefreshPseudocode();
-  Image1.update();
+  Image1.update(canvas_.TakeChanged());
 }
 
 void TForm1::startClick() {

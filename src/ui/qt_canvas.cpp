@@ -3,6 +3,9 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPolygon>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "encoding.h"
 #include "qt_colour.h"
@@ -27,10 +30,14 @@ QtCanvas::QtCanvas(int width, int height, double scale)
   image_.setDotsPerMeterX(kDotsPerMetre96);
   image_.setDotsPerMeterY(kDotsPerMetre96);
   image_.fill(Qt::white);
-  painter_.begin(&image_);
+  Begin(painter_, image_);
+}
+
+void QtCanvas::Begin(QPainter& painter, QImage& image) const {
+  painter.begin(&image);
   if (scaled_) {
-    painter_.scale(static_cast<double>(image_.width()) / width, static_cast<double>(image_.height()) / height);
-    painter_.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(static_cast<double>(image.width()) / width_, static_cast<double>(image.height()) / height_);
+    painter.setRenderHint(QPainter::TextAntialiasing);
   }
 }
 
@@ -69,10 +76,10 @@ void QtCanvas::UsePenAndBrush() {
     QPen pen = PenOf(s);
     // A hairline is one pixel at any scale; scaled, the line grows with the drawing.
     if (scaled_ && pen.style() != Qt::NoPen && pen.width() == 0) pen.setWidth(1);
-    painter_.setPen(pen);
+    target_->setPen(pen);
   }
   if (!stateApplied_ || s.brushStyle != applied_.brushStyle || s.brushColor != applied_.brushColor) {
-    painter_.setBrush(BrushOf(s));
+    target_->setBrush(BrushOf(s));
   }
   applied_ = s;
   stateApplied_ = true;
@@ -82,7 +89,7 @@ void QtCanvas::UseFont() {
   if (State().fontSize == fontSize_) return;
   fontSize_ = State().fontSize;
   font_ = FontOf(fontSize_);
-  painter_.setFont(font_);
+  target_->setFont(font_);
   fontHeight_ = QFontMetrics(font_, &image_).height();
 }
 
@@ -104,19 +111,25 @@ const QtCanvas::LaidOutText& QtCanvas::Layout(std::string_view text) {
 
 void QtCanvas::SmoothEdges(bool smooth) {
   // Scaled, curves and slanted lines are smoothed; edges along the pixel rows stay sharp.
-  if (scaled_) painter_.setRenderHint(QPainter::Antialiasing, smooth);
+  if (scaled_) target_->setRenderHint(QPainter::Antialiasing, smooth);
 }
 
 void QtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   UsePenAndBrush();
   SmoothEdges(false);
-  painter_.drawRect(State().penStyle == kPenSolid ? OutlineBox(x1, y1, x2, y2) : FillBox(x1, y1, x2, y2));
+  if (scaled_ && State().brushStyle == kBrushSolid && std::min(x1, x2) <= 0 && std::min(y1, y2) <= 0 &&
+      std::max(x1, x2) >= width_ && std::max(y1, y2) >= height_) {
+    // Scaled, the outline stops half a pixel short of the image's last row and
+    // column, which would keep whatever was drawn there before.
+    Painter().fillRect(QRectF(0, 0, width_, height_), ToQColor(State().brushColor));
+  }
+  Painter().drawRect(State().penStyle == kPenSolid ? OutlineBox(x1, y1, x2, y2) : FillBox(x1, y1, x2, y2));
 }
 
 void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   UsePenAndBrush();
   SmoothEdges(true);
-  painter_.drawEllipse(OutlineBox(x1, y1, x2, y2));
+  Painter().drawEllipse(OutlineBox(x1, y1, x2, y2));
 }
 
 void QtCanvas::MoveTo(int32_t x, int32_t y) { position_ = {x, y}; }
@@ -124,7 +137,7 @@ void QtCanvas::MoveTo(int32_t x, int32_t y) { position_ = {x, y}; }
 void QtCanvas::LineTo(int32_t x, int32_t y) {
   UsePenAndBrush();
   SmoothEdges(x != position_.x && y != position_.y);
-  painter_.drawLine(position_.x, position_.y, x, y);
+  Painter().drawLine(position_.x, position_.y, x, y);
   position_ = {x, y};
 }
 
@@ -134,18 +147,83 @@ void QtCanvas::Polygon(std::span<const TPoint> points) {
   QPolygon polygon;
   polygon.reserve(static_cast<qsizetype>(points.size()));
   for (const TPoint& p : points) polygon << QPoint(p.x, p.y);
-  painter_.drawPolygon(polygon);
+  Painter().drawPolygon(polygon);
 }
 
 void QtCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
   const LaidOutText& laidOut = Layout(text);
   const CanvasState& s = State();
   if (s.brushStyle == kBrushSolid) {
-    painter_.fillRect(QRect(x, y, laidOut.width, fontHeight_), ToQColor(s.brushColor));
+    Painter().fillRect(QRect(x, y, laidOut.width, fontHeight_), ToQColor(s.brushColor));
   }
-  painter_.setPen(ToQColor(s.fontColor));
+  Painter().setPen(ToQColor(s.fontColor));
   stateApplied_ = false;
-  painter_.drawStaticText(x, y, laidOut.text);
+  Painter().drawStaticText(x, y, laidOut.text);
+}
+
+QPainter& QtCanvas::Painter() {
+  if (target_ == &painter_) changedWhole_ = true;
+  return *target_;
+}
+
+void QtCanvas::PaintOn(QPainter& target) {
+  target_ = &target;
+  stateApplied_ = false;
+  if (fontSize_ >= 0) target_->setFont(font_);
+}
+
+QRect QtCanvas::ImageRect(const TRect& r) const {
+  // Scaled, a rectangle takes every image pixel it reaches into.
+  const double sx = static_cast<double>(image_.width()) / width_;
+  const double sy = static_cast<double>(image_.height()) / height_;
+  const auto left = static_cast<int>(std::floor(r.left * sx));
+  const auto top = static_cast<int>(std::floor(r.top * sy));
+  const auto right = static_cast<int>(std::ceil(r.right * sx));
+  const auto bottom = static_cast<int>(std::ceil(r.bottom * sy));
+  return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & image_.rect();
+}
+
+void QtCanvas::ClipTo(std::span<const TRect> rects) {
+  if (scratch_.size() != image_.size()) {
+    if (scratchPainter_.isActive()) scratchPainter_.end();
+    scratch_ = QImage(image_.size(), image_.format());
+    scratch_.setDotsPerMeterX(kDotsPerMetre96);
+    scratch_.setDotsPerMeterY(kDotsPerMetre96);
+    Begin(scratchPainter_, scratch_);
+  }
+  clip_.clear();
+  for (const TRect& r : rects) {
+    const QRect rect = ImageRect(r);
+    if (!rect.isEmpty()) clip_.push_back(rect);
+  }
+  // The scratch starts as the picture, so what the drawing leaves alone stays as it is.
+  CopyClip(image_, scratch_);
+  PaintOn(scratchPainter_);
+}
+
+void QtCanvas::Unclip() {
+  if (target_ != &scratchPainter_) return;
+  CopyClip(scratch_, image_);
+  for (const QRect& r : clip_) changed_ += r;
+  clip_.clear();
+  PaintOn(painter_);
+}
+
+void QtCanvas::CopyClip(const QImage& from, QImage& to) const {
+  // Raw rows: a painter's copy could blend or convert, and these must be the very pixels.
+  const auto bytesPerPixel = static_cast<std::size_t>(from.depth() / 8);
+  for (const QRect& r : clip_) {
+    const std::size_t offset = static_cast<std::size_t>(r.left()) * bytesPerPixel;
+    const std::size_t length = static_cast<std::size_t>(r.width()) * bytesPerPixel;
+    for (int y = r.top(); y <= r.bottom(); ++y) std::memcpy(to.scanLine(y) + offset, from.constScanLine(y) + offset, length);
+  }
+}
+
+QRegion QtCanvas::TakeChanged() {
+  const QRegion changed = changedWhole_ ? QRegion(image_.rect()) : changed_;
+  changed_ = QRegion();
+  changedWhole_ = false;
+  return changed;
 }
 
 int32_t QtCanvas::TextWidth(std::string_view text) { return Layout(text).width; }

@@ -21,11 +21,14 @@ void RadioGroup::SetIndex(int i) {
 
 void RadioGroup::resizeEvent(QResizeEvent* event) {
   QGroupBox::resizeEvent(event);
-  const int top = QFontMetrics(font()).height() + 2;
+  const int textHeight = QFontMetrics(font()).height();
+  if (designedTextHeight_ == 0) designedTextHeight_ = textHeight;
+  const auto margin = [&](int designed) { return designed * textHeight / designedTextHeight_; };
+  const int top = textHeight + margin(2);
   const int rows = static_cast<int>(items_.size());
-  const int rowHeight = rows > 0 ? (height() - top - 4) / rows : 0;
+  const int rowHeight = rows > 0 ? (height() - top - margin(4)) / rows : 0;
   for (int k = 0; k < rows; ++k) {
-    Item(k).setGeometry(8, top + k * rowHeight, width() - 12, rowHeight);
+    Item(k).setGeometry(margin(8), top + k * rowHeight, width() - margin(12), rowHeight);
   }
 }
 

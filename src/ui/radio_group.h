@@ -32,6 +32,8 @@ class RadioGroup final : public QGroupBox {
   QButtonGroup group_;
   std::vector<std::unique_ptr<QRadioButton>> items_;
   std::function<void(int)> handler_;
+  /// The caption's height as first laid out: the margins grow and shrink with the font.
+  int designedTextHeight_ = 0;
 };
 
 }  // namespace zendolo::ui

@@ -26,10 +26,9 @@ double Bounded(double scale, double smallest = ScaledContent::kMinScale) {
   return std::clamp(scale, smallest, ScaledContent::kMaxScale);
 }
 
-QShortcut& Keys(QShortcut& shortcut, std::initializer_list<QKeySequence> keys, std::function<void()> action) {
+void Keys(QShortcut& shortcut, std::initializer_list<QKeySequence> keys, std::function<void()> action) {
   shortcut.setKeys(QList<QKeySequence>(keys));
   QObject::connect(&shortcut, &QShortcut::activated, shortcut.parent(), std::move(action));
-  return shortcut;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "sheet_canvas.h"
 
+#include <cmath>
+
 namespace zendolo::ui {
 
 namespace {
@@ -60,7 +62,35 @@ int32_t SheetCanvas::TextHeight(std::string_view text) {
   return picture_.TextHeight(text);
 }
 
+void SheetCanvas::ClipTo(std::span<const TRect> rects) {
+  picture_.ClipTo(rects);
+  if (shown_) shown_->ClipTo(rects);
+}
+
+void SheetCanvas::Unclip() {
+  picture_.Unclip();
+  if (shown_) shown_->Unclip();
+}
+
+QRegion SheetCanvas::TakeChanged() {
+  const QRegion changed = picture_.TakeChanged();
+  if (shown_) shown_->TakeChanged();
+  if (shownSize_ == picture_.Image().size()) return changed;
+  // Every window pixel the changed pixels reach into.
+  const double sx = static_cast<double>(shownSize_.width()) / Width();
+  const double sy = static_cast<double>(shownSize_.height()) / Height();
+  QRegion shown;
+  for (const QRect& r : changed) {
+    const QPoint topLeft(static_cast<int>(std::floor(r.left() * sx)), static_cast<int>(std::floor(r.top() * sy)));
+    const QPoint bottomRight(static_cast<int>(std::ceil((r.right() + 1) * sx)) - 1,
+                             static_cast<int>(std::ceil((r.bottom() + 1) * sy)) - 1);
+    shown += QRect(topLeft, bottomRight);
+  }
+  return shown;
+}
+
 void SheetCanvas::SetScale(double scale, double pixelRatio) {
+  LosePicture();
   shownSize_ = QSize(qRound(Width() * scale), qRound(Height() * scale));
   if (scale * pixelRatio == 1.0) {
     shown_.reset();

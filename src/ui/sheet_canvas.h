@@ -28,6 +28,9 @@ class SheetCanvas final : public Canvas {
   int32_t TextHeight(std::string_view text) override;
   int32_t Width() const override { return picture_.Width(); }
   int32_t Height() const override { return picture_.Height(); }
+  bool KeepsPicture() const override { return true; }
+  void ClipTo(std::span<const TRect> rects) override;
+  void Unclip() override;
 
   /// The picture at its own size, as last drawn.
   const QImage& Image() const { return picture_.Image(); }
@@ -35,10 +38,12 @@ class SheetCanvas final : public Canvas {
   const QImage& ShownImage() const { return shown_ ? shown_->Image() : picture_.Image(); }
   /// The size the shown picture takes on the screen, in the window's pixels.
   QSize ShownSize() const { return shownSize_; }
+  /// What the drawing changed since the last call, in the window's pixels of the shown picture.
+  QRegion TakeChanged();
 
   /// From now on the shown picture is drawn at this scale, for a screen with
   /// this many of its pixels to one of the window's. It starts blank: whoever
-  /// draws must draw everything again.
+  /// draws must draw everything again (the picture generation moves).
   void SetScale(double scale, double pixelRatio);
 
  private:

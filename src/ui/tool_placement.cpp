@@ -2,12 +2,15 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 
 namespace zendolo::ui {
 
 namespace {
+
+constexpr int kAssumedBorder = 4;
 
 /// The rect moved, no further than needed, to lie within area; it must not be larger.
 QRect MovedInto(QRect rect, const QRect& area) {
@@ -21,8 +24,16 @@ QRect MovedInto(QRect rect, const QRect& area) {
 QMargins FrameMargins(const QWidget& window) {
   const QRect frame = window.frameGeometry();
   const QRect inner = window.geometry();
-  return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-          frame.bottom() - inner.bottom()};
+  const QMargins known(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                       frame.bottom() - inner.bottom());
+  const QString platform = QGuiApplication::platformName();
+  if (!known.isNull() || window.testAttribute(Qt::WA_WState_Created) || platform == QLatin1String("offscreen") ||
+      platform == QLatin1String("minimal") || (window.windowFlags() & Qt::FramelessWindowHint)) {
+    return known;
+  }
+  // Before a window manager has framed it the frame is not known: room for a title bar and borders.
+  const int border = kAssumedBorder;
+  return {border, window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window) + border, border, border};
 }
 
 QRect PlaceTool(QSize frame, const QRect& window, const QRect& mayCover, const QRect& screen) {
@@ -35,6 +46,11 @@ QRect PlaceTool(QSize frame, const QRect& window, const QRect& mayCover, const Q
   if (room.isEmpty()) return MovedInto(QRect(screen.topLeft(), onScreen), screen);
   const QSize inside = frame.boundedTo(room.size());
   return QRect(QPoint(room.right() - inside.width() + 1, room.top()), inside);
+}
+
+bool LeavesFree(const QRect& frame, const QWidget& window, const QWidget& mayCover) {
+  return OnSomeScreen(frame) &&
+         (!frame.intersects(window.frameGeometry()) || ScreenRectOf(mayCover).contains(frame));
 }
 
 bool OnSomeScreen(const QRect& frame) {

@@ -144,7 +144,7 @@ TEST_F(GraphRendering, UnweightedGraphWritesNoWeights) {
       g.AddEdge(v1, g.AddVertex("2", 200, 100), 9);
       if (switchedLater) g.SetUnweighted(true);
       Draw();
-      EXPECT_EQ(Lines().size(), undirected ? 2u : 1u);
+      EXPECT_EQ(Lines().size(), 1u);
       EXPECT_TRUE(ArcCalls("TextOut").empty());
     }
   }
@@ -264,30 +264,49 @@ TEST_F(GraphRendering, TreeDisplayDrawsOnlyTreeArcsBlueAndWide) {
   EXPECT_EQ(pens, (std::vector<std::pair<TColor, int32_t>>{{0xFF0000, 4}, {0x000000, 2}, {0xFF0000, 4}}));
 }
 
-TEST_F(GraphRendering, UndirectedEdgeIsDrawnOnceFromEachEnd) {
+TEST_F(GraphRendering, UndirectedEdgeIsDrawnOnceWhereTheLaterArcCoversTheEarlier) {
   struct Case {
+    const char* name;
     int32_t x2;
-    TPoint label1;
-    TPoint label2;
+    int32_t laterWidth;
+    int32_t laterWeight;
+    std::vector<int32_t> lineWidths;
+    std::vector<TPoint> labels;
   };
-  // Halves go to the even neighbour, so over an odd length the two labels sit a pixel apart.
-  for (const Case& c : {Case{200, {151, 101}, {151, 101}}, Case{201, {151, 101}, {152, 101}}}) {
-    SCOPED_TRACE(c.x2);
+  // Halves go to the even neighbour, so over an odd length the two labels sit a
+  // pixel apart and the earlier one shows; a line is the same either way round.
+  const std::vector<Case> cases{
+      {"even length", 200, 2, 8, {2}, {{151, 101}}},
+      {"odd length", 201, 2, 8, {2}, {{151, 101}, {152, 101}}},
+      {"other width", 200, 4, 8, {2, 4}, {{151, 101}, {151, 101}}},
+      {"other weight", 200, 2, 9, {2}, {{151, 101}, {151, 101}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     g.Clear();
     g.Init(true, false);
     TCsucs* const v1 = g.AddVertex("1", 100, 100);
-    g.AddEdge(v1, g.AddVertex("2", c.x2, 100), 8);
+    TCsucs* const v2 = g.AddVertex("2", c.x2, 100);
+    g.AddEdge(v1, v2, 8);
+    TEl* const later = g.Arc(v2, v1);
+    later->Width = c.laterWidth;
+    later->Weight = c.laterWeight;
     Draw();
     const TPoint rim2{c.x2 - 20, 100};
     const auto lines = Lines();
-    ASSERT_EQ(lines.size(), 2u);
-    ExpectLine(lines[0], {120, 100}, rim2);
-    ExpectLine(lines[1], rim2, {120, 100});
+    std::vector<int32_t> widths;
+    for (const Segment& line : lines) widths.push_back(line.state.penWidth);
+    EXPECT_EQ(widths, c.lineWidths);
+    ASSERT_FALSE(lines.empty());
+    ExpectLine(lines.back(), rim2, {120, 100});
     EXPECT_TRUE(canvas.Of("Polygon").empty());
-    const auto weights = ArcCalls("TextOut");
-    ASSERT_EQ(weights.size(), 2u);
-    ExpectText(weights[0], c.label1.x, c.label1.y, "8");
-    ExpectText(weights[1], c.label2.x, c.label2.y, "8");
+    // A weight drawn alone comes before the first line; the two vertex labels come first.
+    auto weights = canvas.Of("TextOut");
+    weights.erase(weights.begin(), weights.begin() + 2);
+    std::vector<TPoint> labels;
+    for (const auto& w : weights) labels.push_back({w.args[0], w.args[1]});
+    EXPECT_EQ(labels, c.labels);
+    EXPECT_EQ(weights.back().text, std::to_string(c.laterWeight));
   }
 }
 
@@ -344,8 +363,12 @@ TEST_F(GraphRendering, ArcBetweenCoincidentCentresIsNotDrawn) {
     g.AddEdge(v1, v3, 5);
     Draw();
     const auto lines = Lines();
-    ASSERT_EQ(lines.size(), undirected ? 2u : 1u);
-    ExpectLine(lines[0], {120, 100}, {180, 100});
+    ASSERT_EQ(lines.size(), 1u);
+    if (undirected) {
+      ExpectLine(lines[0], {180, 100}, {120, 100});
+    } else {
+      ExpectLine(lines[0], {120, 100}, {180, 100});
+    }
     EXPECT_EQ(canvas.Of("Polygon").size(), undirected ? 0u : 1u);
     for (const auto& t : ArcCalls("TextOut")) EXPECT_EQ(t.text, "5");
     EXPECT_EQ(canvas.Of("Ellipse").size(), 3u);
@@ -392,8 +415,9 @@ TEST_F(GraphRendering, CentresAtTheIntegerLimitsDrawInEveryLayout) {
         g.AddEdge(a, b, kMax);
         if (!undirected) g.AddEdge(b, a, kMin);
         Draw();
-        EXPECT_EQ(Lines().size(), 2u);
-        EXPECT_EQ(ArcCalls("TextOut").size(), 2u);
+        EXPECT_EQ(Lines().size(), undirected ? 1u : 2u);
+        EXPECT_GE(ArcCalls("TextOut").size(), undirected ? 1u : 2u);
+        EXPECT_LE(ArcCalls("TextOut").size(), 2u);
       }
     }
   }

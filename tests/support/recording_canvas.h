@@ -46,6 +46,16 @@ class RecordingCanvas final : public Canvas {
   int32_t TextHeight(std::string_view text) override { return textHeight(text, State().fontSize); }
   int32_t Width() const override { return width_; }
   int32_t Height() const override { return height_; }
+  bool KeepsPicture() const override { return keepsPicture; }
+  void ClipTo(std::span<const TRect> rects) override {
+    Record("ClipTo", {});
+    for (const TRect& r : rects) {
+      for (const int32_t v : {r.left, r.top, r.right, r.bottom}) calls.back().args.push_back(v);
+    }
+  }
+  void Unclip() override { Record("Unclip", {}); }
+  /// As a canvas does on a new size or scale.
+  void Lose() { LosePicture(); }
 
   /// The calls of one kind, in order.
   std::vector<CanvasCall> Of(const std::string& op) const {
@@ -55,6 +65,8 @@ class RecordingCanvas final : public Canvas {
   }
 
   std::vector<CanvasCall> calls;
+  /// Whether a drawing may change only what moved; a whole drawing every time unless set.
+  bool keepsPicture = false;
 
  private:
   void Record(std::string op, std::vector<int32_t> args) {

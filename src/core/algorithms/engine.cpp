@@ -22,6 +22,7 @@ void TGraf::NewGraph(bool undirected, bool unweighted) {
   Stack.Init(&Controls.StackList());
   Stack2.Init(&Controls.Stack2List());
   Sheet.Init(&Controls.Image());
+  picture_.Forget();
   Controls.SetEdgeTypeIndex(unweighted ? 1 : 0);
   Finished = true;
   Paused = true;
@@ -123,7 +124,7 @@ std::vector<std::string> GraphPseudocodeLines(uint8_t code) {
   return algorithm ? NumberedPseudocodeLines(algorithm->pseudocode()) : std::vector<std::string>{};
 }
 
-void TGraf::Redraw() { Draw(Sheet, NextLabel, NextLabelEdit); }
+void TGraf::Redraw() { picture_.Draw(*this, Sheet, NextLabel, NextLabelEdit); }
 
 void TGraf::ShowTree() {
   SetAllArcStyles(DefaultArcStyle, 2);

@@ -16,6 +16,7 @@
 #include "graph/containers.h"
 #include "graph/edit_history.h"
 #include "graph/grafalap.h"
+#include "graph/kept_picture.h"
 #include "text/messages.h"
 
 namespace zendolo {
@@ -163,7 +164,8 @@ struct TGraf : TGrafAlap {
     std::string Reason;
   };
 
-  /// Draws the graph on Sheet and shows NextLabel.
+  /// Draws the graph on Sheet and shows NextLabel; on a canvas that keeps its
+  /// pixels only what changed since the last drawing is painted again.
   void Redraw();
   /// "Fa kirajzolása": the Pi tree in blue, width 4, every other arc black.
   void ShowTree();
@@ -298,6 +300,8 @@ struct TGraf : TGrafAlap {
   static std::string_view StrongComponentsPseudocode();
 
  private:
+  KeptPicture picture_;
+
   /// Makes w a new depth-first root.
   void PushRoot(TCsucs* w);
   void WriteHeadings(bool withD);

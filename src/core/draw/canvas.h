@@ -16,6 +16,16 @@ struct TPoint {
   friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
+/// The pixels x from left up to but not including right, y from top up to but
+/// not including bottom.
+struct TRect {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;
+  int32_t bottom = 0;
+  friend bool operator==(const TRect&, const TRect&) = default;
+};
+
 /// Pen styles used by the drawings; 0 is solid.
 inline constexpr uint8_t kPenSolid = 0;
 /// Brush styles used by the drawings; 0 is solid.
@@ -65,8 +75,23 @@ class Canvas {
   virtual int32_t Width() const = 0;
   virtual int32_t Height() const = 0;
 
+  /// Whether the pixels drawn stay until drawn over, so a drawing may change
+  /// only what moved. A canvas that keeps them must honour ClipTo.
+  virtual bool KeepsPicture() const { return false; }
+  /// Until Unclip, drawing changes only the pixels inside the rectangles, and
+  /// each of them exactly as the same drawing unclipped would.
+  virtual void ClipTo(std::span<const TRect>) {}
+  virtual void Unclip() {}
+  /// Moves whenever the kept pixels stop being what was drawn (a new size or
+  /// scale), so a drawing kept over them must be done again whole.
+  uint64_t PictureGeneration() const { return generation_; }
+
+ protected:
+  void LosePicture() { ++generation_; }
+
  private:
   CanvasState state_;
+  uint64_t generation_ = 0;
 };
 
 }  // namespace zendolo

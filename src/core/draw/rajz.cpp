@@ -109,7 +109,12 @@ void TVonal::Draw(const TRajzlap& sheet, TColor penColor, uint8_t penStyle, bool
   c.SetPenColor(penColor);
   c.MoveTo(X1, Y1);
   c.LineTo(X2, Y2);
-  if (!showText) return;
+  if (showText) DrawLabel(sheet, text, fontColor, fontSize, textBackColor);
+}
+
+void TVonal::DrawLabel(const TRajzlap& sheet, std::string_view text, TColor fontColor,
+                       int32_t fontSize, TColor textBackColor) const {
+  Canvas& c = *sheet.Image;
   c.SetFontSize(fontSize);
   c.SetFontColor(fontColor);
   c.SetBrushColor(textBackColor);

@@ -49,6 +49,7 @@ struct TKor {
   bool Contains(TPoint p) const;
   /// Squared distance below Radius × factor × Radius.
   bool ContainsScaled(TPoint p, int32_t factor) const;
+  friend bool operator==(const TKor&, const TKor&) = default;
 };
 
 /// A segment with an optional label one pixel right of and below its middle.
@@ -62,6 +63,13 @@ struct TVonal {
   void Draw(const TRajzlap& sheet, TColor penColor, uint8_t penStyle, bool showText,
             std::string_view text, TColor fontColor, int32_t fontSize, TColor textBackColor,
             int32_t penWidth) const;
+  /// Whether the label lands on the same pixels when the segment runs the other way.
+  bool LabelTurnsInPlace() const {
+    return ((int64_t{X2} - X1) & 1) == 0 && ((int64_t{Y2} - Y1) & 1) == 0;
+  }
+  /// The label alone, where Draw writes it.
+  void DrawLabel(const TRajzlap& sheet, std::string_view text, TColor fontColor, int32_t fontSize,
+                 TColor textBackColor) const;
 };
 
 /// A filled arrowhead triangle.

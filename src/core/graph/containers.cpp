@@ -143,6 +143,7 @@ void TParLista::Link(TCsucs* a, TCsucs* b, int32_t value) {
   link->Par = TPar{a, b, value};
   Last = link.get();
   ++Size;
+  ++Revision;
 }
 
 void TParLista::Remove(const TCsucs* a, const TCsucs* b) {
@@ -153,6 +154,7 @@ void TParLista::Remove(const TCsucs* a, const TCsucs* b) {
       if (link->get() == Last) Last = previous;
       *link = std::move((*link)->Next);
       --Size;
+      ++Revision;
       Uncount(a, b);
       return;
     }
@@ -174,6 +176,7 @@ void TParLista::RemoveFirst() {
   Next = std::move(Next->Next);
   if (!Next) Last = nullptr;
   --Size;
+  ++Revision;
   Uncount(first.A, first.B);
 }
 
@@ -189,12 +192,14 @@ void TParLista::Truncate(std::size_t count) {
   FreeChain(*link);
   Last = last;
   Size = count;
+  ++Revision;
 }
 
 void TParLista::Clear() {
   FreeChain(Next);
   Last = nullptr;
   Size = 0;
+  ++Revision;
   if (Index) Index->Clear();
 }
 

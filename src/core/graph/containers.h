@@ -108,7 +108,11 @@ class TParLista {
     std::swap(Last, other.Last);
     std::swap(Size, other.Size);
     Index.swap(other.Index);
+    ++Revision;
+    ++other.Revision;
   }
+  /// Moves on every change of the members, so a reader may keep what it found.
+  uint64_t Changes() const { return Revision; }
   bool IsEmpty() const { return !Next; }
   std::size_t Count() const { return Size; }
   /// Keeps the first count members; nothing when the set holds no more.
@@ -145,6 +149,7 @@ class TParLista {
   std::unique_ptr<TParNode> Next;
   TParNode* Last = nullptr;
   std::size_t Size = 0;
+  uint64_t Revision = 0;
   /// Members per pair; null in a set that is not indexed.
   std::unique_ptr<Counts> Index;
 };

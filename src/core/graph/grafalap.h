@@ -179,10 +179,6 @@ struct TGrafAlap {
   // Rendering.
   /// Repaints the whole picture and shows nextLabel in nextLabelEdit.
   void Draw(const TRajzlap& sheet, int32_t nextLabel, TextSink* nextLabelEdit) const;
-  void DrawVertex(const TCsucs& v, const TRajzlap& sheet, bool isStart, bool showNumbers,
-                  bool twoNumbers) const;
-  void DrawArc(const TEl& a, const TRajzlap& sheet, const TCsucs& source, const TParLista& pairs,
-               bool unweighted, bool undirected) const;
 
  private:
   friend class GrfLoad;

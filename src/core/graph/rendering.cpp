@@ -3,7 +3,9 @@
 #include <string>
 
 #include "draw/geometry.h"
+#include "graph/flat_map.h"
 #include "graph/grafalap.h"
+#include "graph/drawn_graph.h"
 #include "graph/row_format.h"
 #include "text/convert.h"
 
@@ -12,11 +14,11 @@ namespace zendolo {
 namespace {
 
 /// Empty unless numbers are shown; otherwise "first" or "first,second".
-std::string VertexNumbers(const TCsucs& v, bool showNumbers, bool twoNumbers) {
-  if (!showNumbers) return {};
+std::string VertexNumbers(const DrawnVertex& v) {
+  if (!v.Numbers) return {};
   std::string text;
   AppendNumberText(text, v.FirstNumber);
-  if (twoNumbers) {
+  if (v.TwoNumbers) {
     text += ',';
     AppendNumberText(text, v.SecondNumber);
   }
@@ -39,53 +41,150 @@ TPoint RimPoint(const TKor& from, const TKor& to, double len) {
   return {Wrap32(from.X + rnd(dx / len * from.Radius)), Wrap32(from.Y + rnd(dy / len * from.Radius))};
 }
 
+/// The segment between the rims of an arc's end circles; false when the centres coincide.
+bool RimSegment(const TKor& from, const TKor& to, TVonal& segment) {
+  const double len = CentreDistance(from, to);
+  // Only a loaded file can put both ends on one centre; such an arc has no direction.
+  if (len == 0) return false;
+  segment.Init(RimPoint(from, to, len), RimPoint(to, from, len));
+  return true;
+}
+
 }  // namespace
 
 void TGrafAlap::Draw(const TRajzlap& sheet, int32_t nextLabel, TextSink* nextLabelEdit) const {
   sheet.Clear();
   if (nextLabelEdit) nextLabelEdit->SetText(IntToStr(nextLabel));
-  for (const TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) {
-    DrawVertex(*v, sheet, v == StartVertex, ShowNumbers, TwoNumbers);
+  DrawnGraph looks;
+  looks.Read(*this);
+  if (Undirected) {
+    std::vector<int8_t> labelTurns(looks.Arcs.size(), -1);
+    looks.LeaveOutCovered(looks.LaterOpposites(), labelTurns);
   }
-  for (const TCsucs* u = FirstVertex.get(); u; u = u->Next.get()) {
-    for (const TEl* a = u->FirstArc.get(); a; a = a->Next.get()) {
-      DrawArc(*a, sheet, *u, OppositePairs, Unweighted, Undirected);
+  looks.Draw(sheet);
+}
+
+void DrawnVertex::Draw(const TRajzlap& sheet) const {
+  Circle.Draw(sheet, Style.Fill, Style.Border, PenWidth, Label, Style.Text, VertexFontSize,
+              VertexNumbers(*this));
+}
+
+void DrawnArc::Draw(const TRajzlap& sheet) const {
+  if (Part == ArcPart::kNothing) return;
+  TVonal rims;
+  if (!RimSegment(From, To, rims)) return;
+  const std::string label = IntToStr(Weight);
+  if (Undirected) {
+    if (Part == ArcPart::kWeightOnly) {
+      rims.DrawLabel(sheet, label, Style.Text, WeightFontSize, sheet.BackColor);
+    } else {
+      rims.Draw(sheet, Style.Line, kPenSolid, ShowWeight, label, Style.Text, WeightFontSize,
+                sheet.BackColor, Width);
     }
-  }
-}
-
-void TGrafAlap::DrawVertex(const TCsucs& v, const TRajzlap& sheet, bool isStart, bool showNumbers,
-                           bool twoNumbers) const {
-  v.Circle.Draw(sheet, v.Style.Fill, v.Style.Border, isStart ? 5 : 1, v.Label, v.Style.Text,
-                VertexFontSize, VertexNumbers(v, showNumbers, twoNumbers));
-}
-
-void TGrafAlap::DrawArc(const TEl& a, const TRajzlap& sheet, const TCsucs& source,
-                        const TParLista& pairs, bool unweighted, bool undirected) const {
-  const TKor& from = source.Circle;
-  const TKor& to = a.Target->Circle;
-  const double len = CentreDistance(from, to);
-  // Only a loaded file can put both ends on one centre; such an arc has no direction.
-  if (len == 0) return;
-  const TPoint rimFrom = RimPoint(from, to, len);
-  const TPoint rimTo = RimPoint(to, from, len);
-  const std::string label = IntToStr(a.Weight);
-  const bool showText = !unweighted;
-  if (undirected) {
-    TVonal line;
-    line.Init(rimFrom, rimTo);
-    line.Draw(sheet, a.Style.Line, kPenSolid, showText, label, a.Style.Text, WeightFontSize,
-              sheet.BackColor, a.Width);
     return;
   }
+  const TPoint rimFrom{rims.X1, rims.Y1};
+  const TPoint rimTo{rims.X2, rims.Y2};
   TNyil arrow;
-  if (pairs.Contains(&source, a.Target)) {
-    arrow.InitOffset({from.X, from.Y}, {to.X, to.Y}, rimFrom, rimTo);
+  if (Offset) {
+    arrow.InitOffset({From.X, From.Y}, {To.X, To.Y}, rimFrom, rimTo);
   } else {
     arrow.Init(rimFrom, rimTo);
   }
-  arrow.Draw(sheet, a.Style.Line, a.Style.Line, kPenSolid, showText, label, a.Style.Text,
-             WeightFontSize, sheet.BackColor, a.Width);
+  arrow.Draw(sheet, Style.Line, Style.Line, kPenSolid, ShowWeight, label, Style.Text,
+             WeightFontSize, sheet.BackColor, Width);
+}
+
+void DrawnGraph::Read(const TGrafAlap& g, const DrawnGraph* sameOpposites) {
+  std::size_t vertexCount = 0;
+  std::size_t arcCount = 0;
+  for (const TCsucs* v = g.FirstVertex.get(); v; v = v->Next.get()) {
+    if (Vertices.size() <= vertexCount) Vertices.emplace_back();
+    DrawnVertex& look = Vertices[vertexCount++];
+    look.Circle = v->Circle;
+    look.Style = v->Style;
+    look.PenWidth = v == g.StartVertex ? 5 : 1;
+    look.Numbers = g.ShowNumbers;
+    look.TwoNumbers = g.ShowNumbers && g.TwoNumbers;
+    look.FirstNumber = g.ShowNumbers ? v->FirstNumber : 0;
+    look.SecondNumber = look.TwoNumbers ? v->SecondNumber : 0;
+    look.Label = v->Label;
+    for (const TEl* a = v->FirstArc.get(); a; a = a->Next.get()) {
+      if (Arcs.size() <= arcCount) Arcs.emplace_back();
+      DrawnArc& arc = Arcs[arcCount++];
+      arc.Source = v;
+      arc.Target = a->Target;
+      arc.From = v->Circle;
+      arc.To = a->Target->Circle;
+      arc.Style = a->Style;
+      arc.Width = a->Width;
+      arc.Weight = a->Weight;
+      arc.ShowWeight = !g.Unweighted;
+      arc.Undirected = g.Undirected;
+      const bool known = sameOpposites && arcCount <= sameOpposites->Arcs.size() &&
+                         sameOpposites->Arcs[arcCount - 1].Source == v &&
+                         sameOpposites->Arcs[arcCount - 1].Target == a->Target;
+      if (g.Undirected) {
+        arc.Offset = false;
+      } else if (known) {
+        arc.Offset = sameOpposites->Arcs[arcCount - 1].Offset;
+      } else {
+        arc.Offset = g.OppositePairs.Contains(v, a->Target);
+      }
+      arc.Part = ArcPart::kWhole;
+    }
+  }
+  Vertices.resize(vertexCount);
+  Arcs.resize(arcCount);
+}
+
+bool DrawnGraph::SameArcEnds(const DrawnGraph& other) const {
+  if (Arcs.size() != other.Arcs.size()) return false;
+  for (std::size_t i = 0; i < Arcs.size(); ++i) {
+    if (Arcs[i].Source != other.Arcs[i].Source || Arcs[i].Target != other.Arcs[i].Target) return false;
+  }
+  return true;
+}
+
+std::vector<int32_t> DrawnGraph::LaterOpposites() const {
+  std::vector<int32_t> later(Arcs.size(), -1);
+  // The latest arc drawn so far between each ordered pair, counted from 1.
+  FlatMap<std::pair<const TCsucs*, const TCsucs*>, uint32_t, PointerPairHash> latest;
+  latest.Reserve(Arcs.size());
+  for (std::size_t i = 0; i < Arcs.size(); ++i) {
+    const DrawnArc& a = Arcs[i];
+    const uint32_t opposite = latest.Find({a.Target, a.Source});
+    if (opposite != 0 && later[opposite - 1] < 0) later[opposite - 1] = static_cast<int32_t>(i);
+    latest[{a.Source, a.Target}] = static_cast<uint32_t>(i + 1);
+  }
+  return later;
+}
+
+void DrawnGraph::LeaveOutCovered(const std::vector<int32_t>& laterOpposites, std::vector<int8_t>& labelTurns) {
+  // Lines paint the same pixels either way round, so the later line covers the
+  // earlier one of the same width; its weight covers the earlier weight only
+  // when both are alike and land on the same pixels, the halves of the segment
+  // being whole.
+  for (std::size_t i = 0; i < Arcs.size(); ++i) {
+    if (laterOpposites[i] < 0) continue;
+    DrawnArc& earlier = Arcs[i];
+    const DrawnArc& later = Arcs[static_cast<std::size_t>(laterOpposites[i])];
+    if (!earlier.Undirected || earlier.Width != later.Width) continue;
+    bool weightCovered = !earlier.ShowWeight;
+    if (!weightCovered && earlier.Weight == later.Weight) {
+      if (labelTurns[i] < 0) {
+        TVonal rims;
+        labelTurns[i] = RimSegment(earlier.From, earlier.To, rims) && rims.LabelTurnsInPlace() ? 1 : 0;
+      }
+      weightCovered = labelTurns[i] == 1;
+    }
+    earlier.Part = weightCovered ? ArcPart::kNothing : ArcPart::kWeightOnly;
+  }
+}
+
+void DrawnGraph::Draw(const TRajzlap& sheet) const {
+  for (const DrawnVertex& v : Vertices) v.Draw(sheet);
+  for (const DrawnArc& a : Arcs) a.Draw(sheet);
 }
 
 }  // namespace zendolo
