@@ -72,11 +72,20 @@ void TForm2::OpenPage(const QString& path) {
 }
 
 void TForm2::OpenPage(const QString& path, const QWidget& from, const QWidget& mayCover) {
-  if (!placed_) PlaceBeside(from, mayCover);
+  if (!placed_) {
+    PlaceFirst(from, mayCover);
+  } else if (!isVisible() && !LeavesFree(frameGeometry(), from, mayCover)) {
+    // Opened again from another window, or over one that has grown, it moves off its controls.
+    PlaceBeside(from, mayCover);
+  }
   OpenPage(path);
 }
 
 void TForm2::PlaceBeside(const QWidget& from, const QWidget& mayCover) {
+  SetFrame(*this, PlaceTool(frameGeometry().size(), from.frameGeometry(), ScreenRectOf(mayCover), ScreenAreaOf(from)));
+}
+
+void TForm2::PlaceFirst(const QWidget& from, const QWidget& mayCover) {
   placed_ = true;
   QSettings settings = ProgramSettings();
   const QSize size = settings.value(QStringLiteral("Form2/size"), this->size()).toSize();
@@ -90,7 +99,7 @@ void TForm2::PlaceBeside(const QWidget& from, const QWidget& mayCover) {
       return;
     }
   }
-  SetFrame(*this, PlaceTool(frame.size(), from.frameGeometry(), ScreenRectOf(mayCover), ScreenAreaOf(from)));
+  PlaceBeside(from, mayCover);
 }
 
 void TForm2::moveEvent(QMoveEvent* event) {

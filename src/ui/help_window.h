@@ -23,7 +23,8 @@ class HelpBrowser final : public QTextBrowser {
 /// following the browser's history and loading. Closing only hides it. Its
 /// size and place are kept between runs of the program; it first opens where
 /// it was left when that is on a screen, else beside the window it is opened
-/// from, or over the part of that window it may cover.
+/// from, or over the part of that window it may cover. Opened again over that
+/// window's controls, it moves off them.
 class TForm2 final : public QWidget {
   Q_OBJECT
 
@@ -46,6 +47,8 @@ class TForm2 final : public QWidget {
   void FrwrdCtrlClick();
   void StopCtrlClick();
   void SetLoading(bool loading);
+  /// Where it was left, when that is on a screen; else beside the window it is opened from.
+  void PlaceFirst(const QWidget& from, const QWidget& mayCover);
   void PlaceBeside(const QWidget& from, const QWidget& mayCover);
   void Remember() const;
 

@@ -1,24 +1,46 @@
 #include "program_windows.h"
 
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QTimer>
+#include <utility>
 
 namespace zendolo::ui {
 
-ProgramWindows::ProgramWindows(Platform platform)
-    : FoAblak([this] { ShowWindow(Form1); }, [this] { ShowWindow(mintaillesztok); }),
-      Form1(platform, Form2),
-      mintaillesztok(platform, Form2) {
-  for (QWidget* window : {static_cast<QWidget*>(&Form1), static_cast<QWidget*>(&Form2),
-                          static_cast<QWidget*>(&mintaillesztok)}) {
-    window->setAttribute(Qt::WA_QuitOnClose, false);
-  }
-  // The main window is maximised: the others open below its menu bar, which stays in reach.
-  Form1.OpenBelow(*FoAblak.menuBar());
-  mintaillesztok.OpenBelow(*FoAblak.menuBar());
+ProgramWindows::BeforeTheMenuBar::BeforeTheMenuBar() {
+  DeferredIconStyle::Install();
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 }
 
+ProgramWindows::ProgramWindows(Platform platform)
+    : FoAblak([this] { ShowWindow(Form1()); }, [this] { ShowWindow(mintaillesztok()); }), platform_(platform) {}
+
+ProgramWindows::~ProgramWindows() = default;
+
 void ProgramWindows::ShowMainWindow() { FoAblak.showMaximized(); }
+
+template <class Window, class... Args>
+Window& ProgramWindows::Make(std::unique_ptr<Window>& slot, Args&&... args) {
+  slot = std::make_unique<Window>(std::forward<Args>(args)...);
+  slot->setAttribute(Qt::WA_QuitOnClose, false);
+  return *slot;
+}
+
+TForm2& ProgramWindows::Form2() {
+  if (!help_) Make(help_);
+  return *help_;
+}
+
+// The main window is maximised: the others open below its menu bar, which stays in reach.
+TForm1& ProgramWindows::Form1() {
+  if (!graph_) Make(graph_, platform_, Form2()).OpenBelow(*FoAblak.menuBar());
+  return *graph_;
+}
+
+Tmintaillesztok& ProgramWindows::mintaillesztok() {
+  if (!matching_) Make(matching_, platform_, Form2()).OpenBelow(*FoAblak.menuBar());
+  return *matching_;
+}
 
 void ProgramWindows::Start(const std::optional<std::filesystem::path>& file) {
   ShowMainWindow();
@@ -28,8 +50,8 @@ void ProgramWindows::Start(const std::optional<std::filesystem::path>& file) {
 }
 
 void ProgramWindows::OpenGraphFile(const std::filesystem::path& file) {
-  ShowWindow(Form1);
-  Form1.OpenFile(file);
+  ShowWindow(Form1());
+  Form1().OpenFile(file);
 }
 
 std::optional<std::filesystem::path> FileArgument(int argc, char* argv[]) {

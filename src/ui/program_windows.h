@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
+#include "deferred_icon_style.h"
 #include "graph_window.h"
 #include "help_window.h"
 #include "main_window.h"
@@ -11,14 +13,18 @@
 
 namespace zendolo::ui {
 
-/// The program's four windows, each made once for the whole run, in this
-/// order: the main window, the graph window, the help window and the
-/// pattern-matching window, all hidden. Closing any but the main window only
-/// hides it with everything it holds; closing the main window ends the
-/// program, whatever the others show.
+/// The program's four windows, each made once for the whole run: the main
+/// window at start-up, the others hidden the first time they are asked for
+/// (the help window before the first animation window, which uses it), so
+/// the main window shows without waiting for them. Closing any but the main
+/// window only hides it with everything it holds; closing the main window
+/// ends the program, whatever the others show.
 class ProgramWindows {
  public:
   explicit ProgramWindows(Platform platform);
+  ~ProgramWindows();
+  ProgramWindows(const ProgramWindows&) = delete;
+  ProgramWindows& operator=(const ProgramWindows&) = delete;
 
   /// Shows the main window maximised, as the program starts.
   void ShowMainWindow();
@@ -29,10 +35,34 @@ class ProgramWindows {
   /// Shows the graph window in front and opens file in it.
   void OpenGraphFile(const std::filesystem::path& file);
 
+  /// The graph window, made the first time it is asked for.
+  TForm1& Form1();
+  /// The help window, made the first time it is asked for.
+  TForm2& Form2();
+  /// The pattern-matching window, made the first time it is asked for.
+  Tmintaillesztok& mintaillesztok();
+
+ private:
+  /// What must hold before the main window makes its menu bar: icons read
+  /// only when drawn, and the menu bar kept in the window, where the other
+  /// windows open below it, rather than asked of a desktop's global menu
+  /// (asking costs a round trip to the session bus at every start).
+  struct BeforeTheMenuBar {
+    BeforeTheMenuBar();
+  } beforeTheMenuBar_;
+
+ public:
   TFoAblak FoAblak;
-  TForm1 Form1;
-  TForm2 Form2;
-  Tmintaillesztok mintaillesztok;
+
+ private:
+  /// A window made for the program: hidden, and closing it only hides it.
+  template <class Window, class... Args>
+  Window& Make(std::unique_ptr<Window>& slot, Args&&... args);
+
+  Platform platform_;
+  std::unique_ptr<TForm2> help_;
+  std::unique_ptr<TForm1> graph_;
+  std::unique_ptr<Tmintaillesztok> matching_;
 };
 
 /// The file a command line names: its first argument after the program's

@@ -110,10 +110,7 @@ void PseudocodeWindow::FitLines() {
   if (size == this->size()) return;
   resize(size);
   // Grown where it was placed, it must still leave its window's controls free and stay on screen.
-  const QRect frameNow = frameGeometry();
-  const bool clear = OnSomeScreen(frameNow) && (!frameNow.intersects(owner_.frameGeometry()) ||
-                                                ScreenRectOf(mayCover_).contains(frameNow));
-  if (placed_ && isVisible() && !clear) PlaceBeside();
+  if (placed_ && isVisible() && !LeavesFree(frameGeometry(), owner_, mayCover_)) PlaceBeside();
 }
 
 void PseudocodeWindow::RestoreFromSettings() {

@@ -48,6 +48,11 @@ QRect PlaceTool(QSize frame, const QRect& window, const QRect& mayCover, const Q
   return QRect(QPoint(room.right() - inside.width() + 1, room.top()), inside);
 }
 
+bool LeavesFree(const QRect& frame, const QWidget& window, const QWidget& mayCover) {
+  return OnSomeScreen(frame) &&
+         (!frame.intersects(window.frameGeometry()) || ScreenRectOf(mayCover).contains(frame));
+}
+
 bool OnSomeScreen(const QRect& frame) {
   const QList<QScreen*> screens = QGuiApplication::screens();
   return std::any_of(screens.begin(), screens.end(),

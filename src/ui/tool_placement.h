@@ -14,6 +14,10 @@ namespace zendolo::ui {
 /// larger. The result lies wholly on the screen's area.
 QRect PlaceTool(QSize frame, const QRect& window, const QRect& mayCover, const QRect& screen);
 
+/// Whether a tool window's frame leaves its window's controls free: it lies
+/// beside the window or within the part of it that it may cover, and on a screen.
+bool LeavesFree(const QRect& frame, const QWidget& window, const QWidget& mayCover);
+
 /// Whether a frame lies wholly on the available area of one of the screens.
 bool OnSomeScreen(const QRect& frame);
 

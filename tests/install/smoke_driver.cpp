@@ -11,6 +11,7 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -65,25 +66,27 @@ bool ShowsInstalledPage(const zendolo::ui::TForm2& help, const QString& page) {
 
 /// With a file named on the command line, the graph window shows it at start;
 /// without one, no window but the main window shows.
-bool StartedAsAsked(const zendolo::ui::ProgramWindows& w, bool fileNamed) {
+bool StartedAsAsked(zendolo::ui::ProgramWindows& w, bool fileNamed) {
   if (fileNamed) {
-    return Expect(w.Form1.isVisible() && w.Form1.Graph().VertexCount() > 0,
+    return Expect(w.Form1().isVisible() && w.Form1().Graph().VertexCount() > 0,
                   QStringLiteral("the graph window does not show the file named on the command line"));
   }
-  return Expect(!w.Form1.isVisible() && !w.mintaillesztok.isVisible(), QStringLiteral("a window showed at start"));
+  const QWidgetList all = QApplication::topLevelWidgets();
+  return Expect(std::none_of(all.begin(), all.end(), [&w](const QWidget* t) { return t != &w.FoAblak && t->isVisible(); }),
+                QStringLiteral("a window showed at start"));
 }
 
 void PlaySession(zendolo::ui::ProgramWindows& w, bool fileNamed) {
   if (!StartedAsAsked(w, fileNamed)) return;
   Trigger(w.FoAblak, "Grfalgoritmusok1");
   Trigger(w.FoAblak, "Mintaillesztalgoritmusok1");
-  if (!Expect(w.Form1.isVisible() && w.mintaillesztok.isVisible(), QStringLiteral("the menu showed no window"))) {
+  if (!Expect(w.Form1().isVisible() && w.mintaillesztok().isVisible(), QStringLiteral("the menu showed no window"))) {
     return;
   }
-  Trigger(w.Form1, "Sg1");
-  if (!ShowsInstalledPage(w.Form2, QStringLiteral("graf.html"))) return;
-  Trigger(w.mintaillesztok, "Sg1");
-  if (!ShowsInstalledPage(w.Form2, QStringLiteral("minta.html"))) return;
+  Trigger(w.Form1(), "Sg1");
+  if (!ShowsInstalledPage(w.Form2(), QStringLiteral("graf.html"))) return;
+  Trigger(w.mintaillesztok(), "Sg1");
+  if (!ShowsInstalledPage(w.Form2(), QStringLiteral("minta.html"))) return;
   w.FoAblak.close();
 }
 
@@ -98,7 +101,7 @@ int main(int argc, char* argv[]) {
   // The session begins once a file named on the command line is in.
   QTimer begin;
   QObject::connect(&begin, &QTimer::timeout, [&] {
-    if (file && windows.Form1.Graph().VertexCount() == 0) return;
+    if (file && windows.Form1().Graph().VertexCount() == 0) return;
     begin.stop();
     PlaySession(windows, file.has_value());
   });

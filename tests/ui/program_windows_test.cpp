@@ -3,11 +3,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -34,7 +39,7 @@ class ProgramWindowsTest : public ::testing::Test {
   }
   template <class W = QWidget>
   W& InMatching(const char* name) {
-    return *windows.mintaillesztok.findChild<W*>(QString::fromLatin1(name));
+    return *windows.mintaillesztok().findChild<W*>(QString::fromLatin1(name));
   }
   void Type(const char* edit, const QString& text) { InMatching<QLineEdit>(edit).setText(text); }
   void Click(const char* button) { QTest::mouseClick(&InMatching<QPushButton>(button), Qt::LeftButton); }
@@ -58,23 +63,33 @@ class ProgramWindowsTest : public ::testing::Test {
   ProgramWindows windows;
 };
 
-TEST_F(ProgramWindowsTest, StartUpMakesFourWindowsAndShowsOnlyTheMaximisedMainWindow) {
-  const QWidgetList all = QApplication::topLevelWidgets();
-  for (const QWidget* w : std::initializer_list<const QWidget*>{
-           &windows.FoAblak, &windows.Form1, &windows.Form2, &windows.mintaillesztok}) {
-    EXPECT_TRUE(all.contains(w)) << w->objectName().toStdString();
+/// The names of the program's top-level windows made so far, as made.
+QStringList WindowsMade() {
+  QStringList names;
+  for (const QWidget* w : QApplication::topLevelWidgets()) {
+    if (QStringList{"FoAblak", "Form1", "Form2", "mintaillesztok"}.contains(w->objectName())) names << w->objectName();
   }
+  names.sort();
+  return names;
+}
+
+TEST_F(ProgramWindowsTest, StartUpShowsOnlyTheMaximisedMainWindowAndMakesTheOthersWhenFirstShown) {
+  EXPECT_EQ(WindowsMade(), QStringList{"FoAblak"});
   EXPECT_TRUE(windows.FoAblak.isVisible());
   EXPECT_TRUE(windows.FoAblak.windowState() & Qt::WindowMaximized);
   EXPECT_EQ(windows.FoAblak.windowTitle(), QStringLiteral("Zendolo"));
-  EXPECT_FALSE(windows.Form1.isVisible());
-  EXPECT_FALSE(windows.Form2.isVisible());
-  EXPECT_FALSE(windows.mintaillesztok.isVisible());
 
   const QList<QAction*> topics = windows.FoAblak.findChild<QMenu*>(QStringLiteral("Men1"))->actions();
   ASSERT_EQ(topics.size(), 2);
   EXPECT_EQ(topics[0]->text(), QStringLiteral("&Gráf algoritmusok"));
   EXPECT_EQ(topics[1]->text(), QStringLiteral("&Mintaillesztő algoritmusok"));
+
+  Choose("Grfalgoritmusok1");
+  EXPECT_EQ(WindowsMade(), (QStringList{"FoAblak", "Form1", "Form2"})) << "the graph window with the help it uses";
+  EXPECT_FALSE(windows.Form2().isVisible());
+  Choose("Mintaillesztalgoritmusok1");
+  EXPECT_EQ(WindowsMade(), (QStringList{"FoAblak", "Form1", "Form2", "mintaillesztok"}));
+  EXPECT_FALSE(windows.Form2().isVisible());
 }
 
 /// The top-level windows but the popups, which a menu bar makes as it lays itself out.
@@ -83,20 +98,55 @@ qsizetype WindowCount() {
   return std::count_if(all.begin(), all.end(), [](const QWidget* w) { return w->windowType() != Qt::Popup; });
 }
 
+/// The image-format plugins this process has loaded, from its memory map.
+QStringList LoadedImageFormatPlugins() {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  if (!maps.open(QIODevice::ReadOnly)) return {QStringLiteral("(no memory map)")};
+  QStringList plugins;
+  for (const QByteArray& line : maps.readAll().split('\n')) {
+    const qsizetype at = line.indexOf("/imageformats/");
+    if (at >= 0 && !plugins.contains(QString::fromUtf8(line.mid(at)))) plugins << QString::fromUtf8(line.mid(at));
+  }
+  return plugins;
+}
+
+TEST(ProgramStartUp, ShowsTheMainWindowWithoutLoadingAnImageFormatPluginAndItsIconsStillDraw) {
+  if (!LoadedImageFormatPlugins().isEmpty()) GTEST_SKIP() << "an earlier test in this process loaded them";
+  ScriptedPlatform platform;
+  ProgramWindows windows(platform.AsPlatform());
+  windows.ShowMainWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&windows.FoAblak));
+  windows.FoAblak.repaint();
+  EXPECT_EQ(LoadedImageFormatPlugins().join(u' ').toStdString(), "");
+
+  auto* overflow = windows.FoAblak.menuBar()->findChild<QToolButton*>();
+  ASSERT_NE(overflow, nullptr);
+  const QImage drawn = overflow->icon().pixmap(16, 16).toImage();
+  QProxyStyle platformStyle;
+  const QImage expected =
+      platformStyle.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, overflow).pixmap(16, 16).toImage();
+  EXPECT_FALSE(drawn.isNull());
+  EXPECT_EQ(drawn, expected) << "the menu bar's overflow icon, read when first drawn";
+}
+
 TEST_F(ProgramWindowsTest, TheMenuShowsEachWindowOnceAndBothAtOnce) {
-  const qsizetype before = WindowCount();
-  Choose("Grfalgoritmusok1");
-  Choose("Grfalgoritmusok1");
-  EXPECT_TRUE(windows.Form1.isVisible());
-  EXPECT_FALSE(windows.mintaillesztok.isVisible());
-  windows.Form1.showMinimized();
   Choose("Mintaillesztalgoritmusok1");
   Choose("Grfalgoritmusok1");
-  EXPECT_TRUE(windows.mintaillesztok.isVisible());
-  EXPECT_TRUE(windows.Form1.isVisible());
-  EXPECT_FALSE(windows.Form1.isMinimized());
+  windows.mintaillesztok().close();
+  windows.Form1().close();
+  const qsizetype made = WindowCount();
+  Choose("Grfalgoritmusok1");
+  Choose("Grfalgoritmusok1");
+  EXPECT_TRUE(windows.Form1().isVisible());
+  EXPECT_FALSE(windows.mintaillesztok().isVisible());
+  windows.Form1().showMinimized();
+  Choose("Mintaillesztalgoritmusok1");
+  Choose("Grfalgoritmusok1");
+  EXPECT_TRUE(windows.mintaillesztok().isVisible());
+  EXPECT_TRUE(windows.Form1().isVisible());
+  EXPECT_FALSE(windows.Form1().isMinimized());
   EXPECT_TRUE(windows.FoAblak.isVisible());
-  EXPECT_EQ(WindowCount(), before);
+  EXPECT_EQ(WindowCount(), made);
 }
 
 TEST_F(ProgramWindowsTest, ClosingTheMatchingWindowHidesItAndItsTimedRunGoesOn) {
@@ -105,15 +155,15 @@ TEST_F(ProgramWindowsTest, ClosingTheMatchingWindowHidesItAndItsTimedRunGoesOn) 
   Type("minta", QStringLiteral("AAAB"));
   InMatching<QComboBox>("kesleltetes").setEditText(QStringLiteral("100"));
   Click("start");
-  EXPECT_TRUE(windows.mintaillesztok.close());
-  EXPECT_FALSE(windows.mintaillesztok.isVisible());
-  EXPECT_FALSE(windows.mintaillesztok.State().Finished);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return windows.mintaillesztok.State().Finished; }, 20000));
+  EXPECT_TRUE(windows.mintaillesztok().close());
+  EXPECT_FALSE(windows.mintaillesztok().isVisible());
+  EXPECT_FALSE(windows.mintaillesztok().State().Finished);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return windows.mintaillesztok().State().Finished; }, 20000));
 
   Choose("Mintaillesztalgoritmusok1");
-  EXPECT_TRUE(windows.mintaillesztok.isVisible());
+  EXPECT_TRUE(windows.mintaillesztok().isVisible());
   EXPECT_EQ(InMatching<QLineEdit>("szoveg").text(), QStringLiteral("AABAAAB"));
-  EXPECT_EQ(windows.mintaillesztok.State().Comparisons, 10);
+  EXPECT_EQ(windows.mintaillesztok().State().Comparisons, 10);
   EXPECT_TRUE(InMatching("start").isEnabled());
 }
 
@@ -123,20 +173,20 @@ TEST_F(ProgramWindowsTest, AHalfFinishedStepRunSurvivesClosingAndShowingAgain) {
   Type("minta", QStringLiteral("AB"));
   Click("lepesinit");
   Click("step");
-  windows.mintaillesztok.close();
+  windows.mintaillesztok().close();
   Choose("Mintaillesztalgoritmusok1");
-  EXPECT_EQ(windows.mintaillesztok.State().Comparisons, 1);
-  EXPECT_EQ(windows.mintaillesztok.State().Cell(2, 1).Color, 0xFF0000);
+  EXPECT_EQ(windows.mintaillesztok().State().Comparisons, 1);
+  EXPECT_EQ(windows.mintaillesztok().State().Cell(2, 1).Color, 0xFF0000);
   EXPECT_TRUE(InMatching("step").isEnabled());
   EXPECT_FALSE(InMatching("start").isEnabled());
   Click("step");
-  EXPECT_EQ(windows.mintaillesztok.State().Comparisons, 2);
+  EXPECT_EQ(windows.mintaillesztok().State().Comparisons, 2);
 }
 
 TEST_F(ProgramWindowsTest, ClosingAnotherWindowLeavesTheProgramRunning) {
   Choose("Grfalgoritmusok1");
-  EXPECT_EQ(RunUntilTheProgramEnds(windows.Form1), 7);
-  EXPECT_FALSE(windows.Form1.isVisible());
+  EXPECT_EQ(RunUntilTheProgramEnds(windows.Form1()), 7);
+  EXPECT_FALSE(windows.Form1().isVisible());
   EXPECT_TRUE(windows.FoAblak.isVisible());
 }
 
@@ -144,8 +194,8 @@ TEST_F(ProgramWindowsTest, CtrlQEndsTheProgramFromTheMainWindowOnly) {
   EXPECT_EQ(windows.FoAblak.findChild<QAction*>(QStringLiteral("Kilepes1"))->shortcut(),
             QKeySequence(Qt::CTRL | Qt::Key_Q));
   Choose("Grfalgoritmusok1");
-  ASSERT_TRUE(Activate(windows.Form1));
-  EXPECT_EQ(RunUntilTheProgramEnds(windows.Form1, [this] { PressKey(windows.Form1, Qt::CTRL | Qt::Key_Q); }), 7);
+  ASSERT_TRUE(Activate(windows.Form1()));
+  EXPECT_EQ(RunUntilTheProgramEnds(windows.Form1(), [this] { PressKey(windows.Form1(), Qt::CTRL | Qt::Key_Q); }), 7);
   EXPECT_TRUE(windows.FoAblak.isVisible());
   ASSERT_TRUE(Activate(windows.FoAblak));
   EXPECT_EQ(RunUntilTheProgramEnds(windows.FoAblak, [this] { PressKey(windows.FoAblak, Qt::CTRL | Qt::Key_Q); }), 0);
@@ -155,7 +205,7 @@ TEST_F(ProgramWindowsTest, CtrlQEndsTheProgramFromTheMainWindowOnly) {
 TEST_F(ProgramWindowsTest, ClosingTheMainWindowEndsTheProgramWhateverTheOthersShow) {
   Choose("Grfalgoritmusok1");
   Choose("Mintaillesztalgoritmusok1");
-  windows.Form2.show();
+  windows.Form2().show();
   EXPECT_EQ(RunUntilTheProgramEnds(windows.FoAblak), 0);
   EXPECT_FALSE(windows.FoAblak.isVisible());
 }
@@ -178,21 +228,21 @@ class ProgramStartTest : public ::testing::Test {
 
 TEST_F(ProgramStartTest, AGraphFileNamedOnTheCommandLineOpensInTheGraphWindowInFront) {
   windows.Start(Write("két csúcs.grf", "1\r\n1\t100\t100\t2\t5\r\n2\t300\t100\r\n"));
-  ASSERT_TRUE(QTest::qWaitFor([this] { return windows.Form1.Graph().VertexCount() == 2; }));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return windows.Form1().Graph().VertexCount() == 2; }));
   EXPECT_TRUE(windows.FoAblak.isVisible());
-  EXPECT_TRUE(windows.Form1.isVisible());
-  EXPECT_TRUE(QTest::qWaitForWindowActive(&windows.Form1));
-  EXPECT_TRUE(windows.Form1.Graph().IsUndirected());
+  EXPECT_TRUE(windows.Form1().isVisible());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&windows.Form1()));
+  EXPECT_TRUE(windows.Form1().Graph().IsUndirected());
   EXPECT_TRUE(platform.errors.isEmpty());
 }
 
 TEST_F(ProgramStartTest, AFileThatCannotBeReadShowsTheUsualMessageAndTheProgramStaysUp) {
   windows.Start(folder / "missing.grf");
   ASSERT_TRUE(QTest::qWaitFor([this] { return !platform.errors.isEmpty(); }));
-  EXPECT_TRUE(windows.Form1.isVisible());
-  EXPECT_EQ(windows.Form1.Graph().VertexCount(), 0);
+  EXPECT_TRUE(windows.Form1().isVisible());
+  EXPECT_EQ(windows.Form1().Graph().VertexCount(), 0);
   platform.Answer(folder / "missing.grf");
-  windows.Form1.findChild<QAction*>(QStringLiteral("Megnyit1"))->trigger();
+  windows.Form1().findChild<QAction*>(QStringLiteral("Megnyit1"))->trigger();
   ASSERT_EQ(platform.errors.size(), 2);
   EXPECT_EQ(platform.errors[0], platform.errors[1]) << "the message Megnyitás shows";
 

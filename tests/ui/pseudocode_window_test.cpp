@@ -53,6 +53,7 @@ TEST_F(PseudocodeWindowTest, RemembersWhetherItWasOpenAndWhereItStood) {
 }
 
 TEST_F(PseudocodeWindowTest, IsWideEnoughForItsLongestLine) {
+  owner.resize(100, 100);
   owner.show();
   PseudocodeWindow window(owner, owner, QStringLiteral("test"));
   window.Open();

@@ -101,9 +101,9 @@ class ScreenFit : public ::testing::Test {
     EXPECT_EQ(ControlsUnder(window, code.frameGeometry()).join(' ').toStdString(), "");
 
     Choose(window, "Sg1");
-    ASSERT_TRUE(windows.Form2.isVisible());
-    EXPECT_TRUE(ScreenArea(window).contains(windows.Form2.frameGeometry()));
-    EXPECT_EQ(ControlsUnder(window, windows.Form2.frameGeometry()).join(' ').toStdString(), "");
+    ASSERT_TRUE(windows.Form2().isVisible());
+    EXPECT_TRUE(ScreenArea(window).contains(windows.Form2().frameGeometry()));
+    EXPECT_EQ(ControlsUnder(window, windows.Form2().frameGeometry()).join(' ').toStdString(), "");
   }
 
   ScriptedPlatform platform;
@@ -111,11 +111,22 @@ class ScreenFit : public ::testing::Test {
 };
 
 TEST_F(ScreenFit, TheGraphWindowAndItsToolWindowsOpenOnScreenBelowTheMainMenu) {
-  OpensOnScreenWithItsToolWindows(windows.Form1, "Grfalgoritmusok1");
+  OpensOnScreenWithItsToolWindows(windows.Form1(), "Grfalgoritmusok1");
 }
 
 TEST_F(ScreenFit, TheMatchingWindowAndItsToolWindowsOpenOnScreenBelowTheMainMenu) {
-  OpensOnScreenWithItsToolWindows(windows.mintaillesztok, "Mintaillesztalgoritmusok1");
+  OpensOnScreenWithItsToolWindows(windows.mintaillesztok(), "Mintaillesztalgoritmusok1");
+}
+
+TEST_F(ScreenFit, TheHelpWindowOpenedAgainFromTheOtherWindowLeavesItsControlsFree) {
+  Choose(windows.FoAblak, "Grfalgoritmusok1");
+  Choose(windows.Form1(), "Sg1");
+  windows.Form2().close();
+  Choose(windows.FoAblak, "Mintaillesztalgoritmusok1");
+  Choose(windows.mintaillesztok(), "Sg1");
+  const QRect frame = windows.Form2().frameGeometry();
+  EXPECT_TRUE(ScreenArea(windows.mintaillesztok()).contains(frame));
+  EXPECT_EQ(ControlsUnder(windows.mintaillesztok(), frame).join(' ').toStdString(), "");
 }
 
 // ---- The graph window maximised ----
@@ -167,6 +178,19 @@ TEST_F(ScreenFitGraph, TheSavedPictureIsTheSameBytesAtEveryScale) {
   QImage saved;
   ASSERT_TRUE(saved.load(QString::fromStdString((folder / "2.bmp").string()), "BMP"));
   EXPECT_EQ(saved.size(), QSize(700, 350));
+}
+
+TEST_F(ScreenFitGraph, StepsShownAtAScaleDrawWhatAWholeRedrawDraws) {
+  ASSERT_TRUE(Activate(window));
+  PressKey(window, Qt::CTRL | Qt::Key_Minus);
+  DrawThreeVertices();
+  Click("lepesinit");
+  for (int k = 0; k < 4; ++k) Click("step");
+  const QImage stepped = Image().grab().toImage();
+  // Out to another scale and back: the drawing is made anew, whole.
+  PressKey(window, Qt::CTRL | Qt::Key_Plus);
+  PressKey(window, Qt::CTRL | Qt::Key_Minus);
+  EXPECT_EQ(Image().grab().toImage(), stepped);
 }
 
 // ---- Both animation windows ----
