@@ -24,6 +24,10 @@ inline constexpr auto kNoSuchVertices = cp1250::Text(u8"Nem létezik ilyen csúc
 inline constexpr auto kUndirectedLoop = cp1250::Text(u8"Iranyítatlan gráf esetén nincs hurokél!");
 inline constexpr auto kDirectedLoop = cp1250::Text(u8"Még nincs nincs hurokél!");
 
+// Example files.
+inline constexpr auto kExampleLineMissing = cp1250::Text(u8"A példafájl négy sora közül valamelyik hiányzik.");
+inline constexpr auto kExampleNoMatcher = cp1250::Text(u8"A példafájl első sora nem mintaillesztő algoritmus neve.");
+
 // Algorithm engine.
 inline constexpr auto kNoStartVertex = cp1250::Text(u8"Nem adott meg startcsúcsot!");
 inline constexpr auto kDagNeedsDirected = cp1250::Text(u8"A DAG irnyított gráf");

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "algorithms/graf.h"
+
+namespace zendolo {
+
+/// The folder beside the program that holds the help pages' worked examples.
+inline constexpr std::string_view kExamplesFolder = "examples";
+
+/// A graph example: a .grf file whose arc order reproduces its help page's
+/// rows, the algorithm the page runs on it and the page's start vertex (empty
+/// where the algorithm needs none).
+struct GraphExample {
+  std::string_view file;
+  uint8_t algorithm;
+  std::string_view start;
+};
+
+/// One example for each graph algorithm, in the order of the help's contents.
+inline constexpr std::array<GraphExample, 9> kGraphExamples{{
+    {"bfs.grf", kBfs, "1"},
+    {"dfs.grf", kDfs, ""},
+    {"dijkstra.grf", kDijkstra, "1"},
+    {"bellmanford.grf", kBellmanFord, "1"},
+    {"floyd.grf", kFloyd, ""},
+    {"prim.grf", kPrim, "1"},
+    {"kruskal.grf", kKruskal, ""},
+    {"topologikus.grf", kTopologicalOrder, ""},
+    {"mek.grf", kStrongComponents, ""},
+}};
+
+/// The menu title of a graph example: its algorithm's item (Windows-1250).
+std::string_view GraphExampleTitle(const GraphExample& example);
+
+/// The pattern-matching examples, one for each matcher in the window's order.
+inline constexpr std::array<std::string_view, 5> kMatchingExampleFiles{
+    "minta_bf.txt", "minta_kmp.txt", "minta_bm.txt", "minta_qs.txt", "minta_rk.txt"};
+
+/// A pattern-matching example file: four lines (CR LF or LF), Windows-1250:
+/// the matcher's title as the window lists it, the text, the pattern and the
+/// alphabet.
+struct MatchingExample {
+  uint8_t algorithm = 0;
+  std::string text;
+  std::string pattern;
+  std::string alphabet;
+};
+
+/// Reads an example file's bytes; raises Error naming what is wrong when a
+/// line is missing or the first line names no matcher.
+MatchingExample ReadMatchingExample(std::string_view bytes);
+
+}  // namespace zendolo
