@@ -93,7 +93,10 @@ TForm1::TForm1(Platform platform, TForm2& help, QWidget* parent)
       Timer1(this),
       typingKeys_(this),
       keys_(*this, {start, stop, folytat, lepesinit, step, vissza, reset}),
-      guard_(platform.errors, this, [this] { Repaint(); }) {
+      guard_(platform.errors, this, [this] { Repaint(); }),
+      exports_({*this, platform.dialogs, guard_,
+                [this] { return DelayFromText(FromQString(kesleltetes.currentText())); }},
+               graph_, *this, kResultsBack) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Gráf algoritmusok animálása"));
   BuildLayout();
@@ -222,6 +225,7 @@ void TForm1::BuildMenu() {
             [this] { Grfmentsekpknt1Click(); });
   AddAction(*save, "Eredmnyekfjlba1", QStringLiteral("&Eredmények fájlba"),
             [this] { Eredmnyekfjlba1Click(); });
+  exports_.AddTo(*save);
   AddAction(*file, "Pszeudokd1", QStringLiteral("&Pszeudokód"), [this] { Pszeudokd1Click(); });
   AddAction(*file, "Sg1", QStringLiteral("&Súgó"), [this] { Sg1Click(); }).setShortcut(Qt::Key_F1);
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Szerkesztés"));

@@ -14,6 +14,7 @@
 #include "algorithms/graf.h"
 #include "animation_keys.h"
 #include "edit_sink.h"
+#include "export_menu.h"
 #include "guard.h"
 #include "image_view.h"
 #include "line_list_model.h"
@@ -191,6 +192,7 @@ class TForm1 final : public QMainWindow, public GraphControls {
   /// The folder of the file the graph came from or went to; empty for a new graph.
   std::filesystem::path graphFolder_;
   TGraf graph_{*this};
+  GraphExports exports_;
 };
 
 }  // namespace zendolo::ui

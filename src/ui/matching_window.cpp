@@ -82,7 +82,10 @@ Tmintaillesztok::Tmintaillesztok(Platform platform, TForm2& help, QWidget* paren
       validator_([this](const QString& character) { CharacterRefused(character); }, this),
       typingKeys_(this),
       keys_(*this, {start, stop, folytat, lepesinit, step, vissza, reset}),
-      guard_(platform.errors, this, [this] { Repaint(); }) {
+      guard_(platform.errors, this, [this] { Repaint(); }),
+      exports_({*this, platform.dialogs, guard_,
+                [this] { return DelayFromText(FromQString(kesleltetes.currentText())); }},
+               state_, sheet_, grid_) {
   setObjectName(QStringLiteral("mintaillesztok"));
   setWindowTitle(QStringLiteral("Mintaillesztő algoritmusok"));
   BuildLayout();
@@ -186,6 +189,7 @@ void Tmintaillesztok::BuildMenu() {
             [this] { Rajzlapmentsekpknt1Click(); });
   AddAction(*save, "Tesztadatokmense1", QStringLiteral("&Eredmények metése fájlba"),
             [this] { Tesztadatokmense1Click(); });
+  exports_.AddTo(*save);
   AddAction(*menu, "Pszeudokd1", QStringLiteral("&Pszeudokód"), [this] { Pszeudokd1Click(); });
   AddAction(*menu, "Sg1", QStringLiteral("&Súgó"), [this] { Sg1Click(); })
       .setShortcut(Qt::Key_F1);

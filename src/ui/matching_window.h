@@ -13,6 +13,7 @@
 #include "animation_keys.h"
 #include "cp1250_validator.h"
 #include "draw/racs.h"
+#include "export_menu.h"
 #include "draw/rajz.h"
 #include "guard.h"
 #include "image_view.h"
@@ -145,6 +146,7 @@ class Tmintaillesztok final : public QMainWindow {
   TRajzlap sheet_;
   TRacs grid_;
   TIllesztes state_{dModel_};
+  MatchingExports exports_;
 };
 
 }  // namespace zendolo::ui

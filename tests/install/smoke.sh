@@ -3,6 +3,7 @@
 # layout, starts the installed program offscreen, and plays a session from
 # the installed folder with the smoke driver.
 # Usage: smoke.sh BUILD_DIR DRIVER PREFIX
+#        smoke.sh --unpacked DRIVER PREFIX   (PREFIX holds an unpacked package)
 set -euo pipefail
 build=$1
 driver=$2
@@ -11,8 +12,10 @@ export QT_QPA_PLATFORM=offscreen
 
 fail() { echo "install smoke: $*" >&2; exit 1; }
 
-rm -rf "$prefix"
-cmake --install "$build" --prefix "$prefix" >/dev/null
+if [ "$build" != "--unpacked" ]; then
+  rm -rf "$prefix"
+  cmake --install "$build" --prefix "$prefix" >/dev/null
+fi
 
 app="$prefix/lib/zendolo"
 [ -x "$app/zendolo" ] || fail "no program in $app"
