@@ -157,6 +157,7 @@ void FloydIntoViews(benchmark::State& state) {
   Scratch scratch;
   const auto graph = CompleteGraph(20, false);
   for (auto _ : state) {
+    ResetPeakResident();
     const long before = ResidentKilobytes();
     QtListControls controls;
     ui::LineListView d;
@@ -175,6 +176,8 @@ void FloydIntoViews(benchmark::State& state) {
     QApplication::processEvents();
     state.counters["lines"] = controls.d.Count() + controls.pi.Count();
     state.counters["MB"] = static_cast<double>(ResidentKilobytes() - before) / 1024.0;
+    state.counters["peak_MiB"] = static_cast<double>(PeakResidentKilobytes()) / 1024.0;
+    state.counters["before_MiB"] = static_cast<double>(before) / 1024.0;
   }
 }
 
@@ -331,6 +334,9 @@ void PrintFigures(const FigureReporter& r) {
               Counter(r, "floyd/20_vertices_into_views", "lines"),
               Median(r, "floyd/20_vertices_into_views") * 1e3,
               Counter(r, "floyd/20_vertices_into_views", "MB"));
+  std::printf("| The same run: peak resident set of the process, and before the run | %.1f MiB, %.1f MiB | <= 48 MiB |\n",
+              Counter(r, "floyd/20_vertices_into_views", "peak_MiB"),
+              Counter(r, "floyd/20_vertices_into_views", "before_MiB"));
   const char* window = "floyd/20_vertices_in_the_window";
   const double first = Counter(r, window, "first_ms");
   const double last = Counter(r, window, "last_ms");

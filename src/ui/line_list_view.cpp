@@ -18,6 +18,8 @@ LineListView::LineListView(QWidget* parent) : QTableView(parent) {
   setWordWrap(false);
   setCornerButtonEnabled(false);
   setSelectionBehavior(QAbstractItemView::SelectRows);
+  // Tab leaves the list for the next control, as it leaves any list box.
+  setTabKeyNavigation(false);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   FitRowHeight();
 }
@@ -32,6 +34,11 @@ void LineListView::ForgetWidths() {
   widestRow_ = -1;
   widest_ = 0;
   FitColumn();
+}
+
+QModelIndex LineListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  if (action == MoveHome || action == MoveEnd) modifiers |= Qt::ControlModifier;
+  return QTableView::moveCursor(action, modifiers);
 }
 
 void LineListView::rowsInserted(const QModelIndex& parent, int start, int end) {

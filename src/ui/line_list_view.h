@@ -19,6 +19,8 @@ class LineListView final : public QTableView {
   void setModel(QAbstractItemModel* model) override;
 
  protected:
+  /// Home and End go to the first and the last row, as in a list box.
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void rowsInserted(const QModelIndex& parent, int start, int end) override;
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

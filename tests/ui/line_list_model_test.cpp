@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QTest>
 #include <QSignalSpy>
 
 #include "line_list_model.h"
@@ -113,6 +115,32 @@ TEST(LineListView, ARowWiderThanTheListCanBeScrolledToUntilTheListIsEmptied) {
   model.Publish();
   QApplication::processEvents();
   EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+}
+
+TEST(LineListView, KeysMoveAsInAListBoxAndTabLeavesIt) {
+  QWidget window;
+  LineListModel model;
+  LineListView view(&window);
+  QLineEdit next(&window);
+  next.move(0, 120);
+  view.setModel(&model);
+  for (const char* line : {"a", "b", "c", "d"}) model.Append(line);
+  model.Publish();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  view.setFocus();
+  view.setCurrentIndex(model.index(1));
+  const struct {
+    Qt::Key key;
+    int row;
+  } moves[] = {{Qt::Key_Down, 2}, {Qt::Key_End, 3}, {Qt::Key_Up, 2}, {Qt::Key_Home, 0}};
+  for (const auto& move : moves) {
+    QTest::keyClick(&view, move.key);
+    EXPECT_EQ(view.currentIndex().row(), move.row) << "key " << move.key;
+  }
+  QTest::keyClick(&view, Qt::Key_Tab);
+  EXPECT_TRUE(next.hasFocus());
+  EXPECT_EQ(view.currentIndex().row(), 0);
 }
 
 }  // namespace
