@@ -40,25 +40,16 @@ std::vector<std::string> AsUtf8(const std::vector<std::string>& lines) {
 }
 
 TEST(HelpPages, EachMatchingPageShowsItsAlgorithmsPseudocodeWordForWord) {
-  const char* const pages[] = {"minta_bf.html", "minta_kmp.html", "minta_bm.html", "minta_qs.html",
-                               "minta_rk.html"};
-  for (uint8_t algorithm = 0; algorithm < 5; ++algorithm) {
-    EXPECT_EQ(PagePseudocode(pages[algorithm]), AsUtf8(illesztes::PseudocodeLines(algorithm)))
-        << pages[algorithm];
+  for (std::size_t algorithm = 0; algorithm < kMatchingAlgorithms.size(); ++algorithm) {
+    const std::string page(kMatchingAlgorithms[algorithm].HelpPage);
+    EXPECT_EQ(PagePseudocode(page), AsUtf8(illesztes::PseudocodeLines(static_cast<uint8_t>(algorithm)))) << page;
   }
 }
 
 TEST(HelpPages, EachGraphAlgorithmsPageShowsItsPseudocodeWordForWord) {
-  const struct {
-    uint8_t code;
-    const char* page;
-  } pages[] = {{kBfs, "bfs.html"},   {kDfs, "dfs.html"},         {kDijkstra, "dijkstra.html"},
-               {kBellmanFord, "bellmanford.html"}, {kFloyd, "floyd.html"}, {kPrim, "prim.html"},
-               {kKruskal, "kruskal.html"}, {kTopologicalOrder, "topologikus.html"},
-               {kStrongComponents, "mek.html"}};
-  static_assert(std::size(pages) == kGraphAlgorithms.size());
-  for (const auto& p : pages) {
-    EXPECT_EQ(PagePseudocode(p.page), AsUtf8(GraphPseudocodeLines(p.code))) << p.page;
+  for (const GraphAlgorithm& row : kGraphAlgorithms) {
+    const std::string page(row.helpPage);
+    EXPECT_EQ(PagePseudocode(page), AsUtf8(GraphPseudocodeLines(row.code))) << page;
   }
 }
 

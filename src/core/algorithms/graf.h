@@ -17,6 +17,7 @@
 #include "graph/edit_history.h"
 #include "graph/grafalap.h"
 #include "graph/kept_picture.h"
+#include "run/question_kind.h"
 #include "text/messages.h"
 
 namespace zendolo {
@@ -34,7 +35,7 @@ enum AlgorithmCodes : uint8_t {
   kStrongComponents = 8,
 };
 
-/// Phases of the two-pass depth-first algorithms, codes 7 and 8.
+/// Phases of the two-pass depth-first algorithms, topological order and strong components.
 enum DepthFirstPhase : uint8_t {
   /// Topological order: the depth-first search that checks for a back arc.
   kAcyclicPass = 0,
@@ -402,7 +403,7 @@ struct TGraf : TGrafAlap {
 
 /// One algorithm of the graph window: its code, its item in `algvalaszt`,
 /// whether "Fa kirajzolása" stays enabled for its runs, its start, its tick,
-/// its forecast and its pseudocode.
+/// its forecast, its pseudocode, its help page and what "Tippelj!" asks.
 struct GraphAlgorithm {
   uint8_t code;
   std::string_view item;
@@ -413,26 +414,36 @@ struct GraphAlgorithm {
   std::optional<TGraf::PickForecast> (TGraf::*forecast)() const;
   /// The Hungarian pseudocode of start and tick, declared beside them.
   std::string_view (*pseudocode)();
+  /// The page of `sugo/` that explains the algorithm and shows its pseudocode.
+  std::string_view helpPage;
+  /// What "Tippelj!" asks before a step that picks: kNone exactly where forecast is null.
+  QuestionKind question;
 };
 
 /// The graph window's algorithms in the item order of `algvalaszt`, which
 /// differs from the codes' order.
-inline constexpr std::array<GraphAlgorithm, 9> kGraphAlgorithms{{
-    {kBfs, msg::kItemBfs, true, &TGraf::StartBfs, &TGraf::TickBfs, &TGraf::BfsForecast, &TGraf::BfsPseudocode},
+inline constexpr auto kGraphAlgorithms = std::to_array<GraphAlgorithm>({
+    {kBfs, msg::kItemBfs, true, &TGraf::StartBfs, &TGraf::TickBfs, &TGraf::BfsForecast, &TGraf::BfsPseudocode,
+     "bfs.html", QuestionKind::kVertex},
     {kDijkstra, msg::kItemDijkstra, true, &TGraf::StartDijkstra, &TGraf::TickDijkstra, &TGraf::DijkstraForecast,
-     &TGraf::DijkstraPseudocode},
+     &TGraf::DijkstraPseudocode, "dijkstra.html", QuestionKind::kVertex},
     {kBellmanFord, msg::kItemBellmanFord, true, &TGraf::StartBellmanFord, &TGraf::TickBellmanFord, nullptr,
-     &TGraf::BellmanFordPseudocode},
-    {kFloyd, msg::kItemFloyd, false, &TGraf::StartFloyd, &TGraf::TickFloyd, nullptr, &TGraf::FloydPseudocode},
-    {kPrim, msg::kItemPrim, true, &TGraf::StartPrim, &TGraf::TickPrim, &TGraf::PrimForecast, &TGraf::PrimPseudocode},
+     &TGraf::BellmanFordPseudocode, "bellmanford.html", QuestionKind::kNone},
+    {kFloyd, msg::kItemFloyd, false, &TGraf::StartFloyd, &TGraf::TickFloyd, nullptr, &TGraf::FloydPseudocode,
+     "floyd.html", QuestionKind::kNone},
+    {kPrim, msg::kItemPrim, true, &TGraf::StartPrim, &TGraf::TickPrim, &TGraf::PrimForecast, &TGraf::PrimPseudocode,
+     "prim.html", QuestionKind::kVertex},
     {kKruskal, msg::kItemKruskal, false, &TGraf::StartKruskal, &TGraf::TickKruskal, &TGraf::KruskalForecast,
-     &TGraf::KruskalPseudocode},
-    {kDfs, msg::kItemDfs, true, &TGraf::StartDfs, &TGraf::TickDfs, &TGraf::DfsForecast, &TGraf::DfsPseudocode},
+     &TGraf::KruskalPseudocode, "kruskal.html", QuestionKind::kEdgeJoinsTree},
+    {kDfs, msg::kItemDfs, true, &TGraf::StartDfs, &TGraf::TickDfs, &TGraf::DfsForecast, &TGraf::DfsPseudocode,
+     "dfs.html", QuestionKind::kVertex},
     {kTopologicalOrder, msg::kItemTopologicalOrder, true, &TGraf::StartTopologicalOrder,
-     &TGraf::TickTopologicalOrder, &TGraf::TopologicalOrderForecast, &TGraf::TopologicalOrderPseudocode},
+     &TGraf::TickTopologicalOrder, &TGraf::TopologicalOrderForecast, &TGraf::TopologicalOrderPseudocode,
+     "topologikus.html", QuestionKind::kVertex},
     {kStrongComponents, msg::kItemStrongComponents, true, &TGraf::StartStrongComponents,
-     &TGraf::TickStrongComponents, &TGraf::StrongComponentsForecast, &TGraf::StrongComponentsPseudocode},
-}};
+     &TGraf::TickStrongComponents, &TGraf::StrongComponentsForecast, &TGraf::StrongComponentsPseudocode,
+     "mek.html", QuestionKind::kVertex},
+});
 
 /// The row of kGraphAlgorithms with that code; null when no row has it.
 inline const GraphAlgorithm* AlgorithmOfCode(uint8_t code) {
@@ -448,7 +459,7 @@ static_assert([] {
     if (row.code >= rows.size() || rows[row.code]++ > 0) return false;
   }
   return true;
-}(), "the codes are 0 to 8, each in one row");
+}(), "the codes count from 0, one row each");
 
 /// The algorithm with that code asks "which comes next?": its row has a
 /// forecast. False for Bellman-Ford, Floyd and a code without a row.

@@ -11,6 +11,7 @@
 #include "algorithms/step_history.h"
 #include "draw/canvas.h"
 #include "draw/racs.h"
+#include "run/question_kind.h"
 #include "text/errors.h"
 #include "text/pseudocode.h"
 #include "text/messages.h"
@@ -336,21 +337,25 @@ struct MatchingAlgorithm {
   std::optional<TIllesztes::ShiftForecast> (TIllesztes::*Forecast)() const = nullptr;
   /// The Hungarian pseudocode of Start and Step, declared beside them.
   std::string_view (*Pseudocode)() = nullptr;
+  /// The page of `sugo/` that explains the algorithm and shows its pseudocode.
+  std::string_view HelpPage;
+  /// What "Tippelj!" asks before a step that places a new copy.
+  QuestionKind Question = QuestionKind::kShift;
 };
 
 /// The window's algorithm list in its order: kBruteForce .. kRabinKarp.
-inline constexpr std::array<MatchingAlgorithm, 5> kMatchingAlgorithms = {{
+inline constexpr auto kMatchingAlgorithms = std::to_array<MatchingAlgorithm>({
     {msg::kBruteForceTitle, false, &TIllesztes::BruteForceStart, &TIllesztes::BruteForceStep,
-     &TIllesztes::BruteForceForecast, &TIllesztes::BruteForcePseudocode},
-    {msg::kKnuthMorrisPrattTitle, false, &TIllesztes::KmpStart, &TIllesztes::KmpStep,
-     &TIllesztes::KmpForecast, &TIllesztes::KmpPseudocode},
+     &TIllesztes::BruteForceForecast, &TIllesztes::BruteForcePseudocode, "minta_bf.html", QuestionKind::kShift},
+    {msg::kKnuthMorrisPrattTitle, false, &TIllesztes::KmpStart, &TIllesztes::KmpStep, &TIllesztes::KmpForecast,
+     &TIllesztes::KmpPseudocode, "minta_kmp.html", QuestionKind::kShift},
     {msg::kBoyerMooreTitle, true, &TIllesztes::BoyerMooreStart, &TIllesztes::BoyerMooreStep,
-     &TIllesztes::BoyerMooreForecast, &TIllesztes::BoyerMoorePseudocode},
+     &TIllesztes::BoyerMooreForecast, &TIllesztes::BoyerMoorePseudocode, "minta_bm.html", QuestionKind::kShift},
     {msg::kQuickSearchTitle, false, &TIllesztes::QuickSearchStart, &TIllesztes::QuickSearchStep,
-     &TIllesztes::QuickSearchForecast, &TIllesztes::QuickSearchPseudocode},
+     &TIllesztes::QuickSearchForecast, &TIllesztes::QuickSearchPseudocode, "minta_qs.html", QuestionKind::kShift},
     {msg::kRabinKarpTitle, false, &TIllesztes::RabinKarpStart, &TIllesztes::RabinKarpStep,
-     &TIllesztes::RabinKarpForecast, &TIllesztes::RabinKarpPseudocode},
-}};
+     &TIllesztes::RabinKarpForecast, &TIllesztes::RabinKarpPseudocode, "minta_rk.html", QuestionKind::kShift},
+});
 static_assert(kMatchingAlgorithms.size() == TIllesztes::kRabinKarp + 1);
 
 }  // namespace zendolo

@@ -37,4 +37,19 @@ std::string FromUtf8(std::string_view utf8) {
   return out;
 }
 
+char ToLower(char byte) {
+  const auto b = static_cast<unsigned char>(byte);
+  // The code page keeps most capitals 0x20 below their small letters, a few 0x10 and some elsewhere.
+  if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) return static_cast<char>(b + 0x20);
+  if (b == 0x8A || (b >= 0x8C && b <= 0x8F)) return static_cast<char>(b + 0x10);
+  switch (b) {
+    case 0xA3: return static_cast<char>(0xB3);
+    case 0xA5: return static_cast<char>(0xB9);
+    case 0xAA: return static_cast<char>(0xBA);
+    case 0xAF: return static_cast<char>(0xBF);
+    case 0xBC: return static_cast<char>(0xBE);
+    default: return byte;
+  }
+}
+
 }  // namespace zendolo::cp1250

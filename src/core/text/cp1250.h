@@ -95,4 +95,7 @@ std::string ToUtf8(std::string_view bytes);
 /// UTF-8 to Windows-1250 bytes; a character the code page lacks becomes '?'.
 std::string FromUtf8(std::string_view utf8);
 
+/// The lower-case form of a Windows-1250 letter; any other byte as it is.
+char ToLower(char byte);
+
 }  // namespace zendolo::cp1250

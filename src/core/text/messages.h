@@ -122,4 +122,22 @@ inline constexpr auto kFileCannotOpen = cp1250::Text(u8"A fájl nem nyitható me
 inline constexpr auto kFileCannotRead = cp1250::Text(u8"A fájl nem olvasható:");
 inline constexpr auto kFileCannotWrite = cp1250::Text(u8"A fájl nem írható:");
 
+// "Tippelj!": the questions, the answers and the score.
+inline constexpr auto kAskVertex = cp1250::Text(u8"Melyik csúcs következik?");
+inline constexpr auto kAskEdge = cp1250::Text(u8"Melyik él következik, és bekerül-e a fába?");
+inline constexpr auto kAskShift = cp1250::Text(u8"Mennyi lesz az új eltolás?");
+/// Between the two labels of the edge chosen so far, and after them.
+inline constexpr auto kChosenEdge = cp1250::Text(u8"A választott él: ");
+inline constexpr auto kEdgeDash = cp1250::Text(u8"–");
+inline constexpr auto kChosenEdgeJoins = cp1250::Text(u8". Bekerül a fába?");
+/// After the label of the right vertex, and of the right edge; the reason follows.
+inline constexpr auto kVertexComesNext = cp1250::Text(u8" csúcs következik: ");
+inline constexpr auto kEdgeComesNext = cp1250::Text(u8" él következik: ");
+inline constexpr auto kGuessRight = cp1250::Text(u8"Helyes!");
+/// Before the reason of the right answer.
+inline constexpr auto kGuessWrong = cp1250::Text(u8"Nem jó. ");
+/// Before the right guesses, between them and the questions asked.
+inline constexpr auto kScore = cp1250::Text(u8"Helyes tippek: ");
+inline constexpr auto kScoreOf = cp1250::Text(u8" / ");
+
 }  // namespace zendolo::msg

@@ -1,0 +1,51 @@
+#include "run/graph_machine.h"
+
+#include "text/article.h"
+#include "text/cp1250.h"
+#include "text/messages.h"
+
+namespace zendolo {
+
+namespace {
+
+/// A label with its article, as a sentence begins: "A 2", "Az 1".
+std::string LabelOpeningASentence(const std::string& label) {
+  std::string opening(ArticleFor(label));
+  if (!opening.empty()) opening[0] = static_cast<char>(opening[0] - 'a' + 'A');
+  return opening + ' ' + label;
+}
+
+/// The reason goes on after a colon, so it starts in lower case.
+std::string Continuing(std::string reason) {
+  if (!reason.empty()) reason[0] = cp1250::ToLower(reason[0]);
+  return reason;
+}
+
+}  // namespace
+
+QuestionKind GraphMachine::Asks() const {
+  const GraphAlgorithm* const row = AlgorithmOfCode(graph_.AlgorithmCode);
+  return row ? row->question : QuestionKind::kNone;
+}
+
+std::optional<StepForecast> GraphMachine::Forecast() const {
+  const std::optional<GraphForecast> pick = graph_.NextPick();
+  if (!pick) return std::nullopt;
+  StepForecast forecast;
+  forecast.kind = Asks();
+  const std::string reason = Continuing(graph_.NextPickReason());
+  if (forecast.kind == QuestionKind::kEdgeJoinsTree) {
+    forecast.arcFrom = pick->ArcFrom;
+    forecast.arcTo = pick->ArcTo;
+    forecast.joinsTree = pick->JoinsTree;
+    forecast.undirected = graph_.IsUndirected();
+    forecast.why = LabelOpeningASentence(pick->ArcFrom->Label) + std::string(msg::kEdgeDash) + pick->ArcTo->Label +
+                   std::string(msg::kEdgeComesNext) + reason;
+  } else {
+    forecast.vertex = pick->Vertex;
+    forecast.why = LabelOpeningASentence(pick->Vertex->Label) + std::string(msg::kVertexComesNext) + reason;
+  }
+  return forecast;
+}
+
+}  // namespace zendolo
