@@ -5,6 +5,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -77,7 +78,11 @@ void ScaledContent::Hold(QWidget& content, std::function<void(double)> rescaled)
 
 void ScaledContent::SetScale(double scale) {
   Apply(Bounded(scale));
-  if (opened_ && NormalSize()) FitWindow(Area());
+  // Only a scale set by hand is the window's own: one fitted to a small screen must not follow it to a big one.
+  if (opened_ && NormalSize()) {
+    ProgramSettings().setValue(SettingsKey(), scale_);
+    FitWindow(Area());
+  }
 }
 
 void ScaledContent::ZoomIn() {
@@ -111,8 +116,21 @@ void ScaledContent::resizeEvent(QResizeEvent* event) {
 }
 
 bool ScaledContent::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &window_ && event->type() == QEvent::Show && !opened_) Open();
+  if (watched == &window_) {
+    if (event->type() == QEvent::Show && !opened_) Open();
+  }
   return QScrollArea::eventFilter(watched, event);
+}
+
+void ScaledContent::Framed() {
+  if (FrameMargins(window_).isNull()) {
+    // Qt tells no event when the frame arrives: look again for a while; without a window manager it never comes.
+    if (++framedChecks_ < kFramedChecks) QTimer::singleShot(kFramedCheckMs, this, [this] { Framed(); });
+    return;
+  }
+  unframed_ = false;
+  // The window manager's frame came after the window was fitted: fit it again with the frame counted.
+  if (NormalSize() && !Area().contains(window_.geometry())) FitWindow(Area());
 }
 
 void ScaledContent::Open() {
@@ -140,7 +158,6 @@ void ScaledContent::Apply(double scale) {
     if (rescaled_) rescaled_(scale);
   }
   ShowScrollBars();
-  if (opened_ && NormalSize()) ProgramSettings().setValue(SettingsKey(), scale_);
 }
 
 double ScaledContent::Fit(QSize room) const {
@@ -174,10 +191,19 @@ void ScaledContent::FitWindow(const QRect& area) {
   const QSize size = (ContentSize(scale_) + chrome).boundedTo(area.size());
   normalSize_ = size - chrome;
   normalScale_ = scale_;
-  QRect placed(window_.testAttribute(Qt::WA_Moved) ? window_.geometry().topLeft() : area.topLeft(), size);
-  placed.moveLeft(std::clamp(placed.left(), area.left(), area.right() - size.width() + 1));
-  placed.moveTop(std::clamp(placed.top(), area.top(), area.bottom() - size.height() + 1));
-  window_.setGeometry(placed);
+  const QMargins frame = FrameMargins(window_);
+  if (frame.isNull() && !unframed_ && window_.isVisible()) {
+    unframed_ = true;
+    framedChecks_ = 0;
+    QTimer::singleShot(kFramedCheckMs, this, [this] { Framed(); });
+  }
+  // Placed by its frame, so a title bar the window manager adds later lies inside the area, not over the bar above it.
+  const QRect room = area.marginsAdded(frame);
+  QRect placed(window_.testAttribute(Qt::WA_Moved) ? window_.frameGeometry().topLeft() : room.topLeft(),
+               size.grownBy(frame));
+  placed.moveLeft(std::clamp(placed.left(), room.left(), room.right() - placed.width() + 1));
+  placed.moveTop(std::clamp(placed.top(), room.top(), room.bottom() - placed.height() + 1));
+  SetFrame(window_, placed);
 }
 
 void ScaledContent::ShowScrollBars() {

@@ -17,7 +17,7 @@ namespace zendolo::ui {
 /// as its proportions allow. Ctrl++, Ctrl+- and Ctrl+0 set the scale by hand,
 /// and a window of normal size grows or shrinks with it as far as its screen
 /// allows; content larger than the window scrolls. F11 switches full screen.
-/// The window opens at the scale it was last left at (kept under its name),
+/// The window opens at the scale last set by hand (kept under its name),
 /// or smaller so that it fits the area it opens in, and wholly inside it. To
 /// fit a small screen the scale may go below the smallest one set by hand.
 class ScaledContent final : public QScrollArea {
@@ -62,6 +62,8 @@ class ScaledContent final : public QScrollArea {
   /// Gives the window the size that holds the content at the scale, as far
   /// as the area allows, and keeps it inside the area.
   void FitWindow(const QRect& area);
+  /// Once the window manager has framed the window, fits it again if the frame left the area.
+  void Framed();
   /// Scroll bars exactly where the content is larger than the window.
   void ShowScrollBars();
   /// The window's size now and the scale as those of its normal size.
@@ -81,6 +83,11 @@ class ScaledContent final : public QScrollArea {
   bool adjusting_ = false;
   /// Maximised or full screen since its normal size was last set.
   bool leftNormal_ = false;
+  /// Fitted while its frame was not known yet, and how often it was looked for since.
+  bool unframed_ = false;
+  int framedChecks_ = 0;
+  static constexpr int kFramedChecks = 40;
+  static constexpr int kFramedCheckMs = 50;
   /// The size of the content area the window of normal size was last given
   /// and the scale it holds; at any other size the scale fits the window.
   QSize normalSize_;

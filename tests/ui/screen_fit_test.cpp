@@ -3,12 +3,16 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTest>
+
+#include <utility>
 
 #include "graph_window_fixture.h"
 #include "keys.h"
@@ -116,6 +120,28 @@ TEST_F(ScreenFit, TheGraphWindowAndItsToolWindowsOpenOnScreenBelowTheMainMenu) {
 
 TEST_F(ScreenFit, TheMatchingWindowAndItsToolWindowsOpenOnScreenBelowTheMainMenu) {
   OpensOnScreenWithItsToolWindows(windows.mintaillesztok(), "Mintaillesztalgoritmusok1");
+}
+
+// Run on an X display with a window manager (tests/ui/window_manager.sh): the
+// frame it adds after the window is shown stays on screen and off the main menu.
+TEST_F(ScreenFit, UnderAWindowManagerEveryFrameLiesBelowTheMainMenu) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "needs an X display";
+  QMenuBar& bar = *windows.FoAblak.menuBar();
+  // As a student's click comes: after the main window has its frame.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return windows.FoAblak.frameGeometry() != windows.FoAblak.geometry(); }, 5000));
+  QTest::qWait(300);
+  for (const auto& [window, item] : {std::pair<QWidget*, const char*>{&windows.Form1(), "Grfalgoritmusok1"},
+                                     {&windows.mintaillesztok(), "Mintaillesztalgoritmusok1"}}) {
+    Choose(windows.FoAblak, item);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry() != window->geometry(); }, 10000))
+        << "no window manager framed " << item;
+    QTest::qWait(300);
+    const QRect frame = window->frameGeometry();
+    EXPECT_GE(frame.top(), OnScreen(bar).bottom() + 1) << item;
+    EXPECT_TRUE(ScreenArea(*window).contains(frame))
+        << item << " " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    window->hide();
+  }
 }
 
 TEST_F(ScreenFit, TheHelpWindowOpenedAgainFromTheOtherWindowLeavesItsControlsFree) {
