@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -278,6 +279,45 @@ void HugeFieldMessage(benchmark::State& state) {
   }
 }
 
+/// Opening a 100 000-vertex file with 20 arcs per vertex in the real graph
+/// window, shown, while a 10 ms timer ticks: the longest pause between ticks
+/// until the load is in (the progress dialog closes) and the whole open with
+/// the drawing of the graph that follows it.
+void BigOpenInTheWindow(benchmark::State& state) {
+  Scratch scratch;
+  OneFilePlatform platform(scratch.Write("big.grf", RingGraph(100'000, 20, false).Text()));
+  for (auto _ : state) {
+    ui::TForm2 help;
+    ui::TForm1 window({platform, platform}, help);
+    window.show();
+    QElapsedTimer clock;
+    qint64 last = 0;
+    qint64 longest = 0;
+    qint64 dialogSeen = -1;
+    bool loading = true;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, &window, [&] {
+      const qint64 now = clock.nsecsElapsed();
+      const auto* dialog = window.findChild<QWidget*>(QStringLiteral("MegnyitasFolyamat"));
+      if (dialog && dialog->isVisible() && dialogSeen < 0) dialogSeen = now;
+      if (dialogSeen >= 0 && (!dialog || !dialog->isVisible())) loading = false;
+      if (loading) longest = std::max(longest, now - last);
+      last = now;
+    });
+    ticks.start(10);
+    clock.start();
+    window.findChild<QAction*>(QStringLiteral("Megnyit1"))->trigger();
+    const qint64 whole = clock.nsecsElapsed();
+    if (!platform.errors.isEmpty() || window.Graph().VertexCount() != 100'000 || dialogSeen < 0) {
+      state.SkipWithError("the file did not open with its progress dialog");
+      return;
+    }
+    state.counters["longest_pause_ms"] = static_cast<double>(longest) / 1e6;
+    state.counters["dialog_after_ms"] = static_cast<double>(dialogSeen) / 1e6;
+    state.counters["whole_ms"] = static_cast<double>(whole) / 1e6;
+  }
+}
+
 void Register() {
   benchmark::RegisterBenchmark("floyd/20_vertices_in_the_window", FloydInTheWindow)
       ->Unit(benchmark::kMillisecond)
@@ -305,6 +345,10 @@ void Register() {
   benchmark::RegisterBenchmark("open/one_megabyte_field_message", HugeFieldMessage)
       ->Unit(benchmark::kMillisecond)
       ->Repetitions(3);
+  // One run: drawing the two million arrows once the file is in takes half a minute.
+  benchmark::RegisterBenchmark("open/100000_vertices_in_the_window", BigOpenInTheWindow)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(1);
 }
 
 const char* const kCodeNames[] = {"BFS", "DFS", "Dijkstra", "Bellman-Ford", "Floyd",
@@ -351,6 +395,11 @@ void PrintFigures(const FigureReporter& r) {
   std::printf("| Open a file of one 1 MB field until its message (%.0f characters) is up | %.1f ms | < 1 s |\n",
               Counter(r, "open/one_megabyte_field_message", "chars"),
               Median(r, "open/one_megabyte_field_message") * 1e3);
+  const char* big = "open/100000_vertices_in_the_window";
+  std::printf("| Open a 100 000-vertex file, 20 arcs per vertex, in the window: progress dialog up after / longest pause "
+              "between 10 ms ticks while it loads / whole open with the drawing | %.0f ms / %.0f ms / %.0f ms | "
+              "about 500 ms / < 100 ms / |\n",
+              Counter(r, big, "dialog_after_ms"), Counter(r, big, "longest_pause_ms"), Counter(r, big, "whole_ms"));
 }
 
 }  // namespace

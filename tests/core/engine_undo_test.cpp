@@ -385,6 +385,50 @@ TEST_F(EngineUndo, PastASmallLimitTheNewestStepsAreKeptAndEachUndoesExactly) {
   }
 }
 
+/// Random graphs, every code, a history of 600 bytes that forgets often: any
+/// mix of steps and steps back still passes through the states of a straight
+/// run, a step back going back one state exactly when one is kept.
+TEST_F(EngineUndo, UnderASmallLimitStepsBackStillFollowTheStraightRun) {
+  std::mt19937 random(29);
+  for (int round = 0; round < 12; ++round) {
+    const int n = 3 + static_cast<int>(random() % 6);
+    const Arcs arcs = RandomArcs(n, static_cast<unsigned>(random()), 2, round % 3 == 0);
+    for (const GraphAlgorithm& algorithm : kGraphAlgorithms) {
+      SCOPED_TRACE(std::string(algorithm.item) + " round " + std::to_string(round));
+      const auto build = [&] {
+        BuildRandom(round % 2 == 1, n, arcs);
+        g.SetStartVertex(V(1));
+        g.SetHistoryLimit(600);
+      };
+      build();
+      try {
+        Start(algorithm.code);
+      } catch (const Error&) {
+        continue;
+      }
+      std::vector<RunState> straight{Capture()};
+      while (!g.Finished) {
+        g.StepAlgorithm();
+        straight.push_back(Capture());
+      }
+      build();
+      Start(algorithm.code);
+      std::size_t at = 0;
+      for (int move = 0; move < 80; ++move) {
+        if (random() % 5 < 2) {
+          if (g.CanStepBack()) --at;
+          g.StepBack();
+        } else {
+          g.StepAlgorithm();
+          if (at + 1 < straight.size()) ++at;
+        }
+        ASSERT_EQ(Capture(), straight[at]) << "move " << move;
+        ASSERT_LE(g.HistoryBytes(), 600U);
+      }
+    }
+  }
+}
+
 TEST_F(EngineUndo, AStepTooBigForTheLimitIsNotKeptButTheStepsAfterItAre) {
   // The switch to the transposed graph hands all 42 arcs to the history.
   BuildWeighted(false, 7, {});

@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "algorithms/step_history.h"
@@ -154,6 +156,47 @@ TEST(StepHistory, ObjectsCountTowardTheLimitGoWithTheirStepsAndComeBackToTheirOw
   history.EndStep();
   EXPECT_EQ(alive, 0) << "an object beyond the limit is not kept";
   EXPECT_EQ(history.Steps(), 0U);
+}
+
+/// Random steps of values, strings and actions of random sizes, undone at
+/// random, under limits from a few blocks to less than one: every undo gives
+/// back the state before the newest kept step, and the limit always holds.
+TEST(StepHistory, RandomStepsAndUndosUnderSmallLimitsGiveBackEachStateBefore) {
+  std::mt19937 random(7);
+  for (const std::size_t limit : {std::size_t{200}, std::size_t{700}, std::size_t{3000}}) {
+    SCOPED_TRACE(limit);
+    StepHistory history(limit);
+    std::vector<int64_t> fields(6, 0);
+    std::string text;
+    std::vector<std::pair<std::vector<int64_t>, std::string>> before;
+    for (int move = 0; move < 3000; ++move) {
+      if (random() % 3 == 0) {
+        const std::size_t kept = history.Steps();
+        history.UndoStep([](const StepHistory::Undone&) {});
+        if (kept == 0) continue;
+        ASSERT_EQ(history.Steps(), kept - 1);
+        ASSERT_EQ(fields, before.back().first) << "move " << move;
+        ASSERT_EQ(text, before.back().second) << "move " << move;
+        before.pop_back();
+        continue;
+      }
+      before.emplace_back(fields, text);
+      history.BeginStep();
+      for (int write = static_cast<int>(random() % 5); write > 0; --write) {
+        int64_t& field = fields[random() % fields.size()];
+        history.KeepValue(field, field);
+        field = static_cast<int64_t>(random());
+        if (random() % 3 == 0) {
+          history.KeepString(text);
+          text.assign(random() % 90, static_cast<char>('a' + random() % 26));
+        }
+        history.KeepAction(1, std::string(random() % 60, 'x'));
+      }
+      history.EndStep();
+      ASSERT_LE(history.Bytes(), limit);
+      ASSERT_LE(history.Steps(), before.size());
+    }
+  }
 }
 
 TEST(StepHistory, ALimitOfNothingKeepsNoStep) {

@@ -137,7 +137,9 @@ class StepHistory {
     std::unique_ptr<KeptObject> object;
   };
 
+  /// Appends to the open step; nothing once it is given up, also within a record.
   void Write(const void* data, std::size_t size) {
+    if (!recording_) return;
     const Offset at = end_ - base_;
     const std::size_t block = static_cast<std::size_t>(at >> blockShift_);
     const std::size_t offset = static_cast<std::size_t>(at & (blockSize_ - 1));

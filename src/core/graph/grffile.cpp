@@ -295,6 +295,12 @@ class GrfLoad {
   /// only is added, so a load that stops still leaves whole edges.
   void AddUndirected(const std::vector<ListedArc>& arcs, const ArcsInto& into) {
     std::vector<TEl*> tails(vertices_.size(), nullptr);
+    AddListed(arcs, into, tails);
+    CompleteEdges(arcs, into, tails);
+  }
+
+  /// Each listed arc into its own vertex's list, tails the lists' last arcs.
+  void AddListed(const std::vector<ListedArc>& arcs, const ArcsInto& into, std::vector<TEl*>& tails) {
     std::vector<uint32_t> listedBy(vertices_.size(), kNoVertex);
     std::vector<int32_t> listedWeight(vertices_.size(), 0);
     std::vector<uint32_t> added(vertices_.size(), kNoVertex);
@@ -316,6 +322,12 @@ class GrfLoad {
         progress_.Step([&] { return Built(k, arcs.size(), kArcsRead, kListsBuilt); });
       }
     }
+  }
+
+  /// The reverse arc of every edge listed at one end only, at the end of the
+  /// other end's list, with the listed arc's weight.
+  void CompleteEdges(const std::vector<ListedArc>& arcs, const ArcsInto& into, std::vector<TEl*>& tails) {
+    std::vector<uint32_t> listedBy(vertices_.size(), kNoVertex);
     for (std::size_t k = 0; k < arcs.size();) {
       const uint32_t s = arcs[k].source;
       into.ForEach(s, [&](const ArcsInto::From& from) { listedBy[from.source] = s; });
