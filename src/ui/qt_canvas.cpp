@@ -71,7 +71,7 @@ QRect QtCanvas::FillBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 
 void QtCanvas::UsePenAndBrush() {
   const CanvasState& s = State();
-  if (!stateApplied_ || s.penStyle != applied_.penStyle || s.penWidth != applied_.penWidth ||
+  if (!stateApplied_ || !penApplied_ || s.penStyle != applied_.penStyle || s.penWidth != applied_.penWidth ||
       s.penColor != applied_.penColor) {
     QPen pen = PenOf(s);
     // A hairline is one pixel at any scale; scaled, the line grows with the drawing.
@@ -83,6 +83,7 @@ void QtCanvas::UsePenAndBrush() {
   }
   applied_ = s;
   stateApplied_ = true;
+  penApplied_ = true;
 }
 
 void QtCanvas::UseFont() {
@@ -157,7 +158,8 @@ void QtCanvas::TextOut(int32_t x, int32_t y, std::string_view text) {
     Painter().fillRect(QRect(x, y, laidOut.width, fontHeight_), ToQColor(s.brushColor));
   }
   Painter().setPen(ToQColor(s.fontColor));
-  stateApplied_ = false;
+  // The brush is left as it was; only the pen is the text's now.
+  penApplied_ = false;
   Painter().drawStaticText(x, y, laidOut.text);
 }
 

@@ -94,6 +94,7 @@ class QtCanvas final : public Canvas {
   int32_t fontSize_ = -1;
   CanvasState applied_;
   bool stateApplied_ = false;
+  bool penApplied_ = false;
   TPoint position_;
   std::unordered_map<int32_t, std::unordered_map<std::string, LaidOutText>> layouts_;
 };

@@ -70,6 +70,16 @@ class QtGraph {
     g.Redraw();
   }
 
+  /// Labels with letters that reach past their box: accents above capitals,
+  /// tails below, overhangs. (Some algorithms take the labels for numbers.)
+  void UseLetterLabels() {
+    int k = 0;
+    for (TCsucs* v = g.FirstVertex.get(); v; v = v->Next.get()) {
+      if (++k % 3 == 0) v->Label = (k % 2 ? "\xD5jf" : "W\xC1g") + std::to_string(k);
+    }
+    g.Redraw();
+  }
+
   /// The shown picture a whole drawing of the graph paints.
   QImage WholePicture() const {
     ui::SheetCanvas canvas(700, 350);
@@ -137,6 +147,7 @@ TEST(DrawnOnce, UndirectedEdgesPaintWhatBothArcsPaint) {
     SCOPED_TRACE(trial);
     QtGraph graph;
     graph.Open(RandomGraph(random, 8 + trial * 4, 20 + trial * 10, true), trial % 4 == 3);
+    graph.UseLetterLabels();
     Restyle(graph.g, random);
     EXPECT_EQ(DifferingPixels(graph.WholePicture(), BothWaysPicture(graph.g)), 0);
   }
@@ -183,6 +194,7 @@ TEST(KeptPicture, EditingPaintsTheWholeDrawing) {
     SCOPED_TRACE(undirected);
     QtGraph graph;
     graph.Open(RandomGraph(random, 16, 30, undirected));
+    graph.UseLetterLabels();
     TGraf& g = graph.g;
     for (int edit = 0; edit < 120; ++edit) {
       const int x = static_cast<int>(random() % 700);

@@ -10,6 +10,7 @@
 namespace zendolo {
 
 struct TCsucs;
+struct TEl;
 struct TGrafAlap;
 
 /// How much of an arc is drawn. Of an undirected edge's two arcs the earlier
@@ -27,6 +28,7 @@ struct DrawnVertex {
   int32_t SecondNumber = 0;
   std::string Label;
 
+  void Read(const TGrafAlap& g, const TCsucs& v);
   void Draw(const TRajzlap& sheet) const;
   friend bool operator==(const DrawnVertex&, const DrawnVertex&) = default;
 };
@@ -47,6 +49,9 @@ struct DrawnArc {
   bool Offset = false;
   ArcPart Part = ArcPart::kWhole;
 
+  /// The arc a of source, drawn whole. Given the look of an arc of a graph
+  /// with the same opposite pairs, between the same ends, its side is taken from it.
+  void Read(const TGrafAlap& g, const TCsucs& source, const TEl& a, const DrawnArc* sameEnds);
   void Draw(const TRajzlap& sheet) const;
   friend bool operator==(const DrawnArc&, const DrawnArc&) = default;
 };

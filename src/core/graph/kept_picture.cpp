@@ -16,8 +16,8 @@ namespace {
 constexpr int64_t kFar = int64_t{1} << 22;
 
 /// How far the glyphs of a text may stray from its box, as parts of its height.
-constexpr int64_t kTextSideShare = 4;
-constexpr int64_t kTextEndShare = 4;
+constexpr int64_t kTextSideShare = 6;
+constexpr int64_t kTextEndShare = 6;
 
 /// Segments are walked in pieces this long, each bounded by its own box.
 constexpr double kPiece = 8;
@@ -145,39 +145,37 @@ bool ClipSegment(double& ax, double& ay, double& bx, double& by, const TRect& bo
 }
 
 template <class Element, class ShapeOf>
-void CompareDrawn(const std::vector<Element>& kept, const std::vector<ElementShape>& keptShapes,
+void CompareDrawn(const std::vector<Element>& kept, std::vector<ElementShape>& keptShapes,
                   const std::vector<Element>& now, std::vector<ElementShape>& shapes, DirtyCells& dirty,
                   ShapeOf shapeOf) {
-  shapes.resize(now.size());
-  const auto changed = [&](std::size_t at) {
-    shapes[at] = shapeOf(now[at]);
-    dirty.Mark(shapes[at]);
-  };
-  const std::size_t common = std::min(kept.size(), now.size());
-  std::size_t prefix = 0;
-  for (; prefix < common && kept[prefix] == now[prefix]; ++prefix) shapes[prefix] = keptShapes[prefix];
   if (kept.size() == now.size()) {
     // Every element keeps its place in the order, so each is compared with
-    // itself.
-    for (std::size_t i = prefix; i < common; ++i) {
-      if (kept[i] == now[i]) {
-        shapes[i] = keptShapes[i];
-      } else {
-        dirty.Mark(keptShapes[i]);
-        changed(i);
-      }
+    // itself, and the kept shapes are taken over as they are.
+    shapes = std::move(keptShapes);
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      if (kept[i] == now[i]) continue;
+      dirty.Mark(shapes[i]);
+      shapes[i] = shapeOf(now[i]);
+      dirty.Mark(shapes[i]);
     }
     return;
   }
+  shapes.resize(now.size());
   // Elements came or went: the unchanged ends keep their order, everything
   // between is new.
+  const std::size_t common = std::min(kept.size(), now.size());
+  std::size_t prefix = 0;
+  for (; prefix < common && kept[prefix] == now[prefix]; ++prefix) shapes[prefix] = keptShapes[prefix];
   std::size_t suffix = 0;
   for (; suffix < common - prefix && kept[kept.size() - 1 - suffix] == now[now.size() - 1 - suffix];
        ++suffix) {
     shapes[now.size() - 1 - suffix] = keptShapes[kept.size() - 1 - suffix];
   }
   for (std::size_t i = prefix; i < kept.size() - suffix; ++i) dirty.Mark(keptShapes[i]);
-  for (std::size_t i = prefix; i < now.size() - suffix; ++i) changed(i);
+  for (std::size_t i = prefix; i < now.size() - suffix; ++i) {
+    shapes[i] = shapeOf(now[i]);
+    dirty.Mark(shapes[i]);
+  }
 }
 
 }  // namespace
@@ -223,6 +221,14 @@ bool DirtyCells::AnyCell(const ElementShape& shape, const TRect& limit, Visit vi
     if (AnyCellOfBox(b.left, b.top, b.right, b.bottom, limit, visit)) return true;
   }
   if (!shape.HasSegment) return false;
+  // Most segments lie wholly beside the limit: their box tells without the clipping.
+  const int64_t reach = shape.Reach;
+  if (std::max(shape.From.x, shape.To.x) + reach < limit.left ||
+      std::min(shape.From.x, shape.To.x) - reach >= limit.right ||
+      std::max(shape.From.y, shape.To.y) + reach < limit.top ||
+      std::min(shape.From.y, shape.To.y) - reach >= limit.bottom) {
+    return false;
+  }
   double ax = shape.From.x;
   double ay = shape.From.y;
   double bx = shape.To.x;

@@ -29,7 +29,7 @@ struct ElementShape {
 /// again.
 class DirtyCells {
  public:
-  static constexpr int32_t kCell = 8;
+  static constexpr int32_t kCell = 4;
 
   /// All cells of a canvas of the given size clean.
   void Reset(int32_t width, int32_t height);

@@ -55,13 +55,27 @@ bool RimSegment(const TKor& from, const TKor& to, TVonal& segment) {
 void TGrafAlap::Draw(const TRajzlap& sheet, int32_t nextLabel, TextSink* nextLabelEdit) const {
   sheet.Clear();
   if (nextLabelEdit) nextLabelEdit->SetText(IntToStr(nextLabel));
-  DrawnGraph looks;
-  looks.Read(*this);
   if (Undirected) {
+    // Which arcs are left out takes the whole graph.
+    DrawnGraph looks;
+    looks.Read(*this);
     std::vector<int8_t> labelTurns(looks.Arcs.size(), -1);
     looks.LeaveOutCovered(looks.LaterOpposites(), labelTurns);
+    looks.Draw(sheet);
+    return;
   }
-  looks.Draw(sheet);
+  DrawnVertex vertex;
+  for (const TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) {
+    vertex.Read(*this, *v);
+    vertex.Draw(sheet);
+  }
+  DrawnArc arc;
+  for (const TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) {
+    for (const TEl* a = v->FirstArc.get(); a; a = a->Next.get()) {
+      arc.Read(*this, *v, *a, nullptr);
+      arc.Draw(sheet);
+    }
+  }
 }
 
 void DrawnVertex::Draw(const TRajzlap& sheet) const {
@@ -95,43 +109,48 @@ void DrawnArc::Draw(const TRajzlap& sheet) const {
              WeightFontSize, sheet.BackColor, Width);
 }
 
+void DrawnVertex::Read(const TGrafAlap& g, const TCsucs& v) {
+  Circle = v.Circle;
+  Style = v.Style;
+  PenWidth = &v == g.StartVertex ? 5 : 1;
+  Numbers = g.ShowNumbers;
+  TwoNumbers = g.ShowNumbers && g.TwoNumbers;
+  FirstNumber = g.ShowNumbers ? v.FirstNumber : 0;
+  SecondNumber = TwoNumbers ? v.SecondNumber : 0;
+  Label = v.Label;
+}
+
+void DrawnArc::Read(const TGrafAlap& g, const TCsucs& source, const TEl& a, const DrawnArc* sameEnds) {
+  Source = &source;
+  Target = a.Target;
+  From = source.Circle;
+  To = a.Target->Circle;
+  Style = a.Style;
+  Width = a.Width;
+  Weight = a.Weight;
+  ShowWeight = !g.Unweighted;
+  Undirected = g.Undirected;
+  if (g.Undirected) {
+    Offset = false;
+  } else if (sameEnds && sameEnds->Source == Source && sameEnds->Target == Target) {
+    Offset = sameEnds->Offset;
+  } else {
+    Offset = g.OppositePairs.Contains(&source, a.Target);
+  }
+  Part = ArcPart::kWhole;
+}
+
 void DrawnGraph::Read(const TGrafAlap& g, const DrawnGraph* sameOpposites) {
   std::size_t vertexCount = 0;
   std::size_t arcCount = 0;
   for (const TCsucs* v = g.FirstVertex.get(); v; v = v->Next.get()) {
     if (Vertices.size() <= vertexCount) Vertices.emplace_back();
-    DrawnVertex& look = Vertices[vertexCount++];
-    look.Circle = v->Circle;
-    look.Style = v->Style;
-    look.PenWidth = v == g.StartVertex ? 5 : 1;
-    look.Numbers = g.ShowNumbers;
-    look.TwoNumbers = g.ShowNumbers && g.TwoNumbers;
-    look.FirstNumber = g.ShowNumbers ? v->FirstNumber : 0;
-    look.SecondNumber = look.TwoNumbers ? v->SecondNumber : 0;
-    look.Label = v->Label;
+    Vertices[vertexCount++].Read(g, *v);
     for (const TEl* a = v->FirstArc.get(); a; a = a->Next.get()) {
       if (Arcs.size() <= arcCount) Arcs.emplace_back();
-      DrawnArc& arc = Arcs[arcCount++];
-      arc.Source = v;
-      arc.Target = a->Target;
-      arc.From = v->Circle;
-      arc.To = a->Target->Circle;
-      arc.Style = a->Style;
-      arc.Width = a->Width;
-      arc.Weight = a->Weight;
-      arc.ShowWeight = !g.Unweighted;
-      arc.Undirected = g.Undirected;
-      const bool known = sameOpposites && arcCount <= sameOpposites->Arcs.size() &&
-                         sameOpposites->Arcs[arcCount - 1].Source == v &&
-                         sameOpposites->Arcs[arcCount - 1].Target == a->Target;
-      if (g.Undirected) {
-        arc.Offset = false;
-      } else if (known) {
-        arc.Offset = sameOpposites->Arcs[arcCount - 1].Offset;
-      } else {
-        arc.Offset = g.OppositePairs.Contains(v, a->Target);
-      }
-      arc.Part = ArcPart::kWhole;
+      const bool known = sameOpposites && arcCount < sameOpposites->Arcs.size();
+      Arcs[arcCount].Read(g, *v, *a, known ? &sameOpposites->Arcs[arcCount] : nullptr);
+      ++arcCount;
     }
   }
   Vertices.resize(vertexCount);
