@@ -50,6 +50,16 @@ std::string StyleText(const TCsucsStilus& s) {
 
 class EngineUndo : public test_support::GraphRun {
  protected:
+  /// The state after the start and after every step, the run stepped to its end.
+  std::vector<RunState> RunToTheEnd() {
+    std::vector<RunState> states{Capture()};
+    while (!g.Finished) {
+      g.StepAlgorithm();
+      states.push_back(Capture());
+    }
+    return states;
+  }
+
   RunState Capture() const {
     RunState s;
     for (const TCsucs* v = g.FirstVertex.get(); v; v = v->Next.get()) {
@@ -321,11 +331,7 @@ TEST_F(EngineUndo, StepsBackNeverChangeWhereTheRunGoes) {
       } catch (const Error&) {
         continue;
       }
-      std::vector<RunState> straight{Capture()};
-      while (!g.Finished) {
-        g.StepAlgorithm();
-        straight.push_back(Capture());
-      }
+      const std::vector<RunState> straight = RunToTheEnd();
       const std::vector<std::string> picture = Picture();
 
       build();
@@ -406,11 +412,7 @@ TEST_F(EngineUndo, UnderASmallLimitStepsBackStillFollowTheStraightRun) {
       } catch (const Error&) {
         continue;
       }
-      std::vector<RunState> straight{Capture()};
-      while (!g.Finished) {
-        g.StepAlgorithm();
-        straight.push_back(Capture());
-      }
+      const std::vector<RunState> straight = RunToTheEnd();
       build();
       Start(algorithm.code);
       std::size_t at = 0;
