@@ -1,7 +1,8 @@
 # Checks the help pages in HELP_DIR: every href and src names a page of the
 # folder (and, with a #fragment, an anchor on it), nothing points outside the
-# folder, and every page can be reached from graf.html by following links.
-# Run: cmake -DHELP_DIR=<folder> -P help_links.cmake
+# folder but a zendolo-pelda: link naming a file of EXAMPLES_DIR, every page
+# can be reached from graf.html by following links, and every picture is shown.
+# Run: cmake -DHELP_DIR=<folder> -DEXAMPLES_DIR=<folder> -P help_links.cmake
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT DEFINED HELP_DIR OR NOT IS_DIRECTORY "${HELP_DIR}")
@@ -18,6 +19,18 @@ endmacro()
 macro(fail text)
   math(EXPR failed "${failed} + 1")
   message("FAILED: ${text}")
+endmacro()
+
+# Passes each element of the list named items that stands in the list named
+# within, and fails each other one, saying why.
+macro(expect_each_in items within why)
+  foreach(item IN LISTS ${items})
+    if(item IN_LIST ${within})
+      pass()
+    else()
+      fail("${item} ${why}")
+    endif()
+  endforeach()
 endmacro()
 
 # The targets of every href="..." and src="..." (either quote) in a page, in order.
@@ -42,6 +55,16 @@ foreach(page IN LISTS pages)
   foreach(target IN LISTS targets)
     if(target STREQUAL "")
       fail("${page}: an empty link")
+      continue()
+    endif()
+    if(target MATCHES "^zendolo-pelda:")
+      string(REGEX REPLACE "^zendolo-pelda:" "" example "${target}")
+      if(NOT DEFINED EXAMPLES_DIR OR example STREQUAL "" OR example MATCHES "[/\\]"
+         OR NOT EXISTS "${EXAMPLES_DIR}/${example}" OR IS_DIRECTORY "${EXAMPLES_DIR}/${example}")
+        fail("${page}: '${target}' names no example file")
+      else()
+        pass()
+      endif()
       continue()
     endif()
     if(target MATCHES "^[A-Za-z][A-Za-z0-9+.-]*:" OR target MATCHES "^/")
@@ -92,14 +115,17 @@ else()
       endif()
     endforeach()
   endwhile()
-  foreach(page IN LISTS pages)
-    if(page IN_LIST reached)
-      pass()
-    else()
-      fail("${page} cannot be reached from graf.html")
-    endif()
-  endforeach()
+  expect_each_in(pages reached "cannot be reached from graf.html")
 endif()
+
+# Every picture of the folder is shown on some page: none is left behind
+# when a page stops showing it.
+file(GLOB_RECURSE pictures RELATIVE "${HELP_DIR}" "${HELP_DIR}/*.png")
+set(shown "")
+foreach(page IN LISTS pages)
+  list(APPEND shown ${linked_${page}})
+endforeach()
+expect_each_in(pictures shown "is shown on no page")
 
 message(STATUS "${passed} passed, ${failed} failed")
 if(failed GREATER 0)

@@ -7,6 +7,8 @@
 #include "algorithms/algorithm_items.h"
 #include "algorithms/results_file.h"
 #include "encoding.h"
+#include "examples_menu.h"
+#include "files/examples.h"
 #include "graph_file_load.h"
 #include "export/pictures.h"
 #include "export_picture.h"
@@ -215,6 +217,7 @@ void TForm1::BuildMenu() {
   AddAction(*newGraph, "Irnytott1", QStringLiteral("&Irányított"), [this] { Irnytott1Click(); })
       .setShortcut(Qt::CTRL | Qt::Key_N);
   AddAction(*newGraph, "Irnytatlan1", QStringLiteral("Irányí&tatlan"), [this] { Irnytatlan1Click(); });
+  AddExamplesMenu(*file, GraphExampleTitles(), [this](std::size_t k) { OpenExample(k); });
   AddAction(*file, "Megnyit1", QStringLiteral("Meg&nyitás"), [this] { Megnyit1Click(); })
       .setShortcut(Qt::CTRL | Qt::Key_O);
   QMenu* save = file->addMenu(QStringLiteral("M&entés"));
@@ -511,12 +514,28 @@ void TForm1::OpenFile(const std::filesystem::path& file) {
   guard_.Run([this, &file] { Open(file, RadioGroup2.Index() != 0); });
 }
 
-void TForm1::Open(const std::filesystem::path& file, bool unweighted) {
+bool TForm1::Open(const std::filesystem::path& file, bool unweighted) {
   TGrafAlap loaded;
-  if (!LoadGraphFile(this, file, unweighted, loaded)) return;
+  if (!LoadGraphFile(this, file, unweighted, loaded)) return false;
   tip_.Cancel();
   graph_.ShowLoadedGraph(loaded);
   graphFolder_ = file.parent_path();
+  return true;
+}
+
+void TForm1::OpenExample(std::size_t index) {
+  const GraphExample& example = kGraphExamples.at(index);
+  bool opened = false;
+  guard_.Run([this, &example, &opened] {
+    opened = Open(ExamplePath(example.file), false);
+    if (opened && !example.start.empty()) {
+      graph_.SetStartVertex(graph_.FindVertex(std::string(example.start)));
+      graph_.Redraw();
+    }
+  });
+  if (!opened) return;
+  algvalaszt.setCurrentIndex(static_cast<int>(AlgorithmItemIndex(example.algorithm)));
+  algvalasztChange(algvalaszt.currentIndex());
 }
 
 void TForm1::Grfmentse1Click() {

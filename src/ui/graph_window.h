@@ -44,6 +44,9 @@ class TForm1 final : public QMainWindow, public GraphControls {
   const TGraf& Graph() const { return graph_; }
   /// Opens file as "Megnyitás" does once its dialog has named it.
   void OpenFile(const std::filesystem::path& file);
+  /// Opens the graph example of that index (kGraphExamples) as Megnyitás
+  /// would, with its start vertex and algorithm chosen.
+  void OpenExample(std::size_t index);
   /// The bytes the run's step history may take (64 MB unless set); forgets the steps kept.
   void SetHistoryLimit(std::size_t bytes) { graph_.SetHistoryLimit(bytes); }
   /// The drawing as last painted, at its own size whatever the scale shown.
@@ -110,7 +113,7 @@ class TForm1 final : public QMainWindow, public GraphControls {
   void Megnyit1Click();
   /// Loads file apart and shows it in place of the graph, unless the load
   /// fails or is stopped.
-  void Open(const std::filesystem::path& file, bool unweighted);
+  bool Open(const std::filesystem::path& file, bool unweighted);
   void Grfmentse1Click();
   void Grfmentsekpknt1Click();
   void Eredmnyekfjlba1Click();

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "encoding.h"
 #include "tool_placement.h"
 #include "window_style.h"
 
@@ -28,6 +29,14 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     return MissingPage(name.toLocalFile());
   }
   return QTextBrowser::loadResource(type, name);
+}
+
+void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type) {
+  if (name.scheme() == QStringLiteral("zendolo-pelda")) {
+    if (openExample_) openExample_(FromQString(name.path()));
+    return;
+  }
+  QTextBrowser::doSetSource(name, type);
 }
 
 QString HelpBrowser::MissingPage(const QString& fileName) {

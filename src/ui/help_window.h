@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QPushButton>
+
+#include <functional>
+#include <string>
 #include <QTextBrowser>
 #include <QWidget>
 
@@ -17,6 +20,16 @@ class HelpBrowser final : public QTextBrowser {
 
   /// The page shown for a help file that does not exist.
   static QString MissingPage(const QString& fileName);
+
+  /// A link "zendolo-pelda:FILE" opens the example file in its window
+  /// through open instead of showing a page.
+  void SetExampleOpener(std::function<void(const std::string& file)> open) { openExample_ = std::move(open); }
+
+ protected:
+  void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+
+ private:
+  std::function<void(const std::string& file)> openExample_;
 };
 
 /// The help window: the pages beside the program, with "<", ">" and "stop"
@@ -37,6 +50,10 @@ class TForm2 final : public QWidget {
   void OpenPage(const QString& path, const QWidget& from, const QWidget& mayCover);
 
   const HelpBrowser& Browser() const { return WebBrowser1; }
+  /// Where the pages' example links go (HelpBrowser::SetExampleOpener).
+  void SetExampleOpener(std::function<void(const std::string& file)> open) {
+    WebBrowser1.SetExampleOpener(std::move(open));
+  }
 
  protected:
   void moveEvent(QMoveEvent* event) override;

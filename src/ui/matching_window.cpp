@@ -5,6 +5,8 @@
 #include <QStatusBar>
 
 #include "encoding.h"
+#include "examples_menu.h"
+#include "files/examples.h"
 #include "help_window.h"
 #include "export/pictures.h"
 #include "export_picture.h"
@@ -190,6 +192,7 @@ void Tmintaillesztok::BuildMenu() {
   AddAction(*save, "Tesztadatokmense1", QStringLiteral("&Eredmények metése fájlba"),
             [this] { Tesztadatokmense1Click(); });
   exports_.AddTo(*save);
+  AddExamplesMenu(*menu, MatchingExampleTitles(), [this](std::size_t k) { OpenExample(k); });
   AddAction(*menu, "Pszeudokd1", QStringLiteral("&Pszeudokód"), [this] { Pszeudokd1Click(); });
   AddAction(*menu, "Sg1", QStringLiteral("&Súgó"), [this] { Sg1Click(); })
       .setShortcut(Qt::Key_F1);
@@ -375,6 +378,20 @@ void Tmintaillesztok::resetClick() {
     state_.ResetGrid();
     SetIdleControls();
     Redraw();
+  });
+}
+
+void Tmintaillesztok::OpenExample(std::size_t index) {
+  guard_.Run([this, index] {
+    const MatchingExample example =
+        ReadMatchingExample(ReadFileBytes(ExamplePath(kMatchingExampleFiles.at(index))));
+    resetClick();
+    szoveg.setText(ToQString(example.text));
+    minta.setText(ToQString(example.pattern));
+    ABC.setText(ToQString(example.alphabet));
+    algvalaszt.setCurrentIndex(example.algorithm);
+    algvalasztChange(example.algorithm);
+    state_.ForgetSteps();
   });
 }
 

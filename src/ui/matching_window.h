@@ -46,6 +46,9 @@ class Tmintaillesztok final : public QMainWindow {
   const TIllesztes& State() const { return state_; }
   /// The bytes the run's step history may take (64 MB unless set); forgets the steps kept.
   void SetHistoryLimit(std::size_t bytes) { state_.SetHistoryLimit(bytes); }
+  /// Ends a run as Reset does and fills the text, the pattern, the alphabet
+  /// and the algorithm from the example of that index (kMatchingExampleFiles).
+  void OpenExample(std::size_t index);
   /// The grid as last painted, at its own size whatever the scale shown.
   const QImage& Picture() const { return canvas_.Image(); }
   /// The window opens below this bar while the bar is visible.

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <utility>
 
+#include "files/examples.h"
+
 namespace zendolo::ui {
 
 ProgramWindows::BeforeTheMenuBar::BeforeTheMenuBar() {
@@ -27,7 +29,7 @@ Window& ProgramWindows::Make(std::unique_ptr<Window>& slot, Args&&... args) {
 }
 
 TForm2& ProgramWindows::Form2() {
-  if (!help_) Make(help_);
+  if (!help_) Make(help_).SetExampleOpener([this](const std::string& file) { OpenExample(file); });
   return *help_;
 }
 
@@ -52,6 +54,16 @@ void ProgramWindows::Start(const std::optional<std::filesystem::path>& file) {
 void ProgramWindows::OpenGraphFile(const std::filesystem::path& file) {
   ShowWindow(Form1());
   Form1().OpenFile(file);
+}
+
+void ProgramWindows::OpenExample(const std::string& file) {
+  if (const auto graph = GraphExampleIndex(file)) {
+    ShowWindow(Form1());
+    Form1().OpenExample(*graph);
+  } else if (const auto matching = MatchingExampleIndex(file)) {
+    ShowWindow(mintaillesztok());
+    mintaillesztok().OpenExample(*matching);
+  }
 }
 
 std::optional<std::filesystem::path> FileArgument(int argc, char* argv[]) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "deferred_icon_style.h"
 #include "graph_window.h"
@@ -34,6 +35,9 @@ class ProgramWindows {
   void Start(const std::optional<std::filesystem::path>& file);
   /// Shows the graph window in front and opens file in it.
   void OpenGraphFile(const std::filesystem::path& file);
+  /// Shows the window of the example stored in file (a name in the examples
+  /// folder) and opens the example there; a name of no example does nothing.
+  void OpenExample(const std::string& file);
 
   /// The graph window, made the first time it is asked for.
   TForm1& Form1();

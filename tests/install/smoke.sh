@@ -20,6 +20,7 @@ fi
 app="$prefix/lib/zendolo"
 [ -x "$app/zendolo" ] || fail "no program in $app"
 [ -f "$app/sugo/graf.html" ] && [ -f "$app/sugo/minta.html" ] || fail "no help pages in $app/sugo"
+[ -f "$app/examples/bfs.grf" ] && [ -f "$app/examples/minta_rk.txt" ] || fail "no examples in $app/examples"
 [ "$(readlink "$prefix/bin/zendolo")" = "../lib/zendolo/zendolo" ] || fail "bin/zendolo is not a link to the program"
 desktop-file-validate "$prefix/share/applications/zendolo.desktop"
 grep -qx 'Exec=zendolo %f' "$prefix/share/applications/zendolo.desktop" || fail "the desktop entry passes no file"

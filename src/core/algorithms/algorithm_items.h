@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -20,5 +21,13 @@ inline constexpr std::array<AlgorithmItem, kGraphAlgorithms.size()> kAlgorithmIt
   for (std::size_t k = 0; k < items.size(); ++k) items[k] = {kGraphAlgorithms[k].item, kGraphAlgorithms[k].code};
   return items;
 }();
+
+/// The list position of the item that selects code; 0 for a code of no item.
+constexpr std::size_t AlgorithmItemIndex(uint8_t code) {
+  for (std::size_t k = 0; k < kAlgorithmItems.size(); ++k) {
+    if (kAlgorithmItems[k].code == code) return k;
+  }
+  return 0;
+}
 
 }  // namespace zendolo

@@ -2,17 +2,40 @@
 
 #include <vector>
 
+#include "algorithms/algorithm_items.h"
+
 #include "matching/illesztes.h"
 #include "text/errors.h"
 #include "text/messages.h"
 
 namespace zendolo {
 
-std::string_view GraphExampleTitle(const GraphExample& example) {
-  for (const GraphAlgorithm& row : kGraphAlgorithms) {
-    if (row.code == example.algorithm) return row.item;
+std::vector<std::string_view> GraphExampleTitles() {
+  std::vector<std::string_view> titles;
+  for (const GraphExample& example : kGraphExamples) {
+    titles.push_back(kAlgorithmItems[AlgorithmItemIndex(example.algorithm)].text);
   }
-  return {};
+  return titles;
+}
+
+std::vector<std::string_view> MatchingExampleTitles() {
+  std::vector<std::string_view> titles;
+  for (const MatchingAlgorithm& row : kMatchingAlgorithms) titles.push_back(row.Title);
+  return titles;
+}
+
+std::optional<std::size_t> GraphExampleIndex(std::string_view file) {
+  for (std::size_t k = 0; k < kGraphExamples.size(); ++k) {
+    if (kGraphExamples[k].file == file) return k;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::size_t> MatchingExampleIndex(std::string_view file) {
+  for (std::size_t k = 0; k < kMatchingExampleFiles.size(); ++k) {
+    if (kMatchingExampleFiles[k] == file) return k;
+  }
+  return std::nullopt;
 }
 
 MatchingExample ReadMatchingExample(std::string_view bytes) {

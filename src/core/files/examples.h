@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "algorithms/graf.h"
 
@@ -34,12 +37,21 @@ inline constexpr std::array<GraphExample, 9> kGraphExamples{{
     {"mek.grf", kStrongComponents, ""},
 }};
 
-/// The menu title of a graph example: its algorithm's item (Windows-1250).
-std::string_view GraphExampleTitle(const GraphExample& example);
+/// The menu titles of the graph examples in order: their algorithms' items
+/// (Windows-1250).
+std::vector<std::string_view> GraphExampleTitles();
 
 /// The pattern-matching examples, one for each matcher in the window's order.
 inline constexpr std::array<std::string_view, 5> kMatchingExampleFiles{
     "minta_bf.txt", "minta_kmp.txt", "minta_bm.txt", "minta_qs.txt", "minta_rk.txt"};
+
+/// The menu titles of the pattern-matching examples in order: their matchers'.
+std::vector<std::string_view> MatchingExampleTitles();
+
+/// Which example a file name of the examples folder holds; none for a name
+/// of no example.
+std::optional<std::size_t> GraphExampleIndex(std::string_view file);
+std::optional<std::size_t> MatchingExampleIndex(std::string_view file);
 
 /// A pattern-matching example file: four lines (CR LF or LF), Windows-1250:
 /// the matcher's title as the window lists it, the text, the pattern and the
