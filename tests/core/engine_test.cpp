@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "algorithms/graf.h"
-#include "fake_graph_controls.h"
+#include "graph_run_fixture.h"
 #include "graph/distance.h"
 #include "graph/styles.h"
 #include "text/cp1250.h"
@@ -28,32 +28,9 @@ Lines L(std::initializer_list<std::string_view> utf8) {
 
 const Lines kStackBoxEmpty(StackRows, "");
 
-struct Edge {
-  const char* u;
-  const char* v;
-  int32_t weight;
-};
-
 /// The window's TGraf over fake controls.
-class EngineTest : public ::testing::Test {
+class EngineTest : public test_support::GraphRun {
  protected:
-  EngineTest() : g(controls) { g.NewGraph(false, false); }
-
-  void Build(bool undirected, std::initializer_list<const char*> labels, std::initializer_list<Edge> edges = {}) {
-    g.ReleaseGraph();
-    g.NewGraph(undirected, false);
-    int32_t x = 40;
-    for (const char* label : labels) g.AddVertex(label, x += 60, 100);
-    for (const Edge& e : edges) g.AddEdge(V(e.u), V(e.v), e.weight);
-  }
-  TCsucs* V(const char* label) const { return g.FindVertex(label); }
-  const TEl* Arc(const TGrafAlap& graph, const char* u, const char* v) const {
-    return graph.Arc(graph.FindVertex(u), graph.FindVertex(v));
-  }
-  void Start(uint8_t code, bool stepByStep = true) {
-    g.AlgorithmCode = code;
-    g.StartAlgorithm(stepByStep);
-  }
   /// The message of the error the start raises; nullopt when it raises none.
   std::optional<std::string> StartFailure(uint8_t code) {
     try {
@@ -64,14 +41,11 @@ class EngineTest : public ::testing::Test {
     return std::nullopt;
   }
   std::size_t Drawn() const { return controls.image.calls.size(); }
-
-  test_support::FakeGraphControls controls;
-  TGraf g;
 };
 
 TEST_F(EngineTest, NewGraphGivesAnEmptyIdleGraphBoundToTheWindow) {
-  Build(false, {"1", "2"}, {{"1", "2", 1}});
-  g.SetStartVertex(V("1"));
+  BuildWeighted(false, 2, {{1, 2, 1}});
+  g.SetStartVertex(V(1));
   Start(kBfs);
   g.StepAlgorithm();
   g.NextLabel = 7;
@@ -144,8 +118,8 @@ class HeadingsTest : public EngineTest, public ::testing::WithParamInterface<Hea
 
 TEST_P(HeadingsTest, StartWritesTheCodesHeadingsAndFirstRows) {
   const Headings& h = GetParam();
-  Build(false, {"1", "2"}, {{"1", "2", 5}});
-  g.SetStartVertex(V("1"));
+  BuildWeighted(false, 2, {{1, 2, 5}});
+  g.SetStartVertex(V(1));
   g.NextLabel = 3;
   controls.treeButtonEnabled = !h.treeButton;
   controls.d.Append("old");
@@ -177,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return "Code" + std::to_string(row.param.code); });
 
 TEST_F(EngineTest, TimedStartRunsUntilTheEndingStepPausesIt) {
-  Build(true, {"1", "2"}, {{"1", "2", 5}});
+  BuildWeighted(true, 2, {{1, 2, 5}});
   const int idle = controls.idleCount;
   Start(kKruskal, false);
   EXPECT_FALSE(g.Paused);
@@ -203,9 +177,11 @@ class FailureTest : public EngineTest, public ::testing::WithParamInterface<Fail
 
 TEST_P(FailureTest, FailedStartLeavesEmptyListsAFreshBackupAndNoRedraw) {
   const Failure& f = GetParam();
-  Build(true, {"1", "x"}, {{"1", "x", 2}});
-  V("1")->D = 42;
-  V("1")->Style = BlackStyle;
+  Build(true, 1);
+  g.AddVertex("x", 140, 40);
+  g.AddEdge(V(1), g.FindVertex("x"), 2);
+  V(1)->D = 42;
+  V(1)->Style = BlackStyle;
   g.Backup.AddVertex("stale", 1, 1);
   controls.d.Append("old");
   controls.pi.Append("old");
@@ -227,9 +203,9 @@ TEST_P(FailureTest, FailedStartLeavesEmptyListsAFreshBackupAndNoRedraw) {
   EXPECT_EQ(Drawn(), drawn);
   EXPECT_EQ(controls.idleCount, idle);
   if (f.untouched) {
-    EXPECT_EQ(V("1")->D, 42);
-    EXPECT_EQ(V("1")->Style, BlackStyle);
-    EXPECT_EQ(V("x")->Style, WhiteStyle);
+    EXPECT_EQ(V(1)->D, 42);
+    EXPECT_EQ(V(1)->Style, BlackStyle);
+    EXPECT_EQ(g.FindVertex("x")->Style, WhiteStyle);
   }
 }
 
@@ -244,21 +220,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return "Code" + std::to_string(row.param.code); });
 
 TEST_F(EngineTest, StepAfterTheEndOnlyRedrawsAndAppliesIdleAgain) {
-  Build(true, {"1", "2", "3"}, {{"1", "2", 1}});
+  BuildWeighted(true, 3, {{1, 2, 1}});
   Start(kKruskal);
   g.StepAlgorithm();
   g.StepAlgorithm();
   ASSERT_TRUE(g.Finished);
   const Lines pi = controls.pi.Lines();
-  const TCsucsStilus style = V("3")->Style;
+  const TCsucsStilus style = V(3)->Style;
   const int idle = controls.idleCount;
   const std::size_t drawn = Drawn();
 
   g.StepAlgorithm();
 
   EXPECT_EQ(controls.pi.Lines(), pi);
-  EXPECT_EQ(V("3")->Style, style);
-  EXPECT_EQ(Arc(g, "1", "2")->Style, BlueArcStyle);
+  EXPECT_EQ(V(3)->Style, style);
+  EXPECT_EQ(Arc(1, 2)->Style, BlueArcStyle);
   EXPECT_TRUE(g.Finished);
   EXPECT_TRUE(g.Paused);
   EXPECT_EQ(controls.idleCount, idle + 1);
@@ -267,33 +243,33 @@ TEST_F(EngineTest, StepAfterTheEndOnlyRedrawsAndAppliesIdleAgain) {
 }
 
 TEST_F(EngineTest, ShowTreeMarksBothArcsOfUndirectedTreeEdges) {
-  Build(true, {"1", "2", "3"}, {{"1", "2", 1}, {"2", "3", 1}, {"1", "3", 1}});
+  BuildWeighted(true, 3, {{1, 2, 1}, {2, 3, 1}, {1, 3, 1}});
   g.SetAllStyles(GreyStyle, RedArcStyle, 6);
-  V("2")->Pi = V("1");
-  V("3")->Pi = V("2");
+  V(2)->Pi = V(1);
+  V(3)->Pi = V(2);
   const std::size_t drawn = Drawn();
 
   g.ShowTree();
 
-  for (auto [u, v] : {std::pair{"1", "2"}, {"2", "1"}, {"2", "3"}, {"3", "2"}}) {
-    EXPECT_EQ(Arc(g, u, v)->Style, BlueArcStyle) << u << v;
-    EXPECT_EQ(Arc(g, u, v)->Width, 4) << u << v;
+  for (auto [u, v] : {std::pair{1, 2}, {2, 1}, {2, 3}, {3, 2}}) {
+    EXPECT_EQ(Arc(u, v)->Style, BlueArcStyle) << u << v;
+    EXPECT_EQ(Arc(u, v)->Width, 4) << u << v;
   }
-  for (auto [u, v] : {std::pair{"1", "3"}, {"3", "1"}}) {
-    EXPECT_EQ(Arc(g, u, v)->Style, DefaultArcStyle) << u << v;
-    EXPECT_EQ(Arc(g, u, v)->Width, 2) << u << v;
+  for (auto [u, v] : {std::pair{1, 3}, {3, 1}}) {
+    EXPECT_EQ(Arc(u, v)->Style, DefaultArcStyle) << u << v;
+    EXPECT_EQ(Arc(u, v)->Width, 2) << u << v;
   }
-  EXPECT_EQ(V("1")->Style, GreyStyle);
+  EXPECT_EQ(V(1)->Style, GreyStyle);
   EXPECT_GT(Drawn(), drawn);
 }
 
 TEST_F(EngineTest, ShowTreeMarksOnlyTheTreeArcOfADirectedPair) {
-  Build(false, {"1", "2"}, {{"1", "2", 1}, {"2", "1", 1}});
-  V("2")->Pi = V("1");
+  BuildWeighted(false, 2, {{1, 2, 1}, {2, 1, 1}});
+  V(2)->Pi = V(1);
   g.ShowTree();
-  EXPECT_EQ(Arc(g, "1", "2")->Style, BlueArcStyle);
-  EXPECT_EQ(Arc(g, "2", "1")->Style, DefaultArcStyle);
-  EXPECT_EQ(Arc(g, "2", "1")->Width, 2);
+  EXPECT_EQ(Arc(1, 2)->Style, BlueArcStyle);
+  EXPECT_EQ(Arc(2, 1)->Style, DefaultArcStyle);
+  EXPECT_EQ(Arc(2, 1)->Width, 2);
 }
 
 /// Labels, positions, arcs with weights and styles, in list order.
@@ -317,10 +293,10 @@ TEST_F(EngineTest, BackupHoldsTheGraphAsAtTheStartInDefaultStyles) {
   g.AddVertex("1", 100, 50);
   g.AddVertex("2", 200, 150);
   g.AddVertex("3", 300, 250);
-  g.AddEdge(V("1"), V("2"), 4);
-  g.AddEdge(V("2"), V("3"), -1);
-  g.AddEdge(V("3"), V("1"), 7);
-  g.SetStartVertex(V("2"));
+  g.AddEdge(V(1), V(2), 4);
+  g.AddEdge(V(2), V(3), -1);
+  g.AddEdge(V(3), V(1), 7);
+  g.SetStartVertex(V(2));
   const std::string shape = Shape(g);
   g.SetAllStyles(BlackStyle, RedArcStyle, 6);
 
@@ -333,21 +309,21 @@ TEST_F(EngineTest, BackupHoldsTheGraphAsAtTheStartInDefaultStyles) {
   EXPECT_TRUE(g.Backup.Unweighted);
   ASSERT_NE(g.Backup.StartVertex, nullptr);
   EXPECT_EQ(g.Backup.StartVertex, g.Backup.FindVertex("2"));
-  EXPECT_NE(g.Backup.StartVertex, V("2"));
+  EXPECT_NE(g.Backup.StartVertex, V(2));
 }
 
 TEST_F(EngineTest, RowsListOneItemPerVertexEachFollowedByAComma) {
-  Build(false, {"1", "2", "3"});
+  Build(false, 3);
   EXPECT_EQ(g.LabelRow(), "1,2,3,");
-  V("1")->D = 0;
-  V("2")->D = Infinity;
-  V("3")->D = -5;
-  V("2")->Pi = V("1");
-  V("3")->Pi = V("1");
+  V(1)->D = 0;
+  V(2)->D = Infinity;
+  V(3)->D = -5;
+  V(2)->Pi = V(1);
+  V(3)->Pi = V(1);
   EXPECT_EQ(g.DRow(), "0,#,-5,");
   EXPECT_EQ(g.PiRow(), "/,1,1,");
 
-  Build(false, {});
+  Build(false, 0);
   EXPECT_EQ(g.LabelRow(), "");
   EXPECT_EQ(g.DRow(), "");
   EXPECT_EQ(g.PiRow(), "");
@@ -355,14 +331,14 @@ TEST_F(EngineTest, RowsListOneItemPerVertexEachFollowedByAComma) {
 
 TEST_F(EngineTest, EmptyGraphFailsWhereAStartVertexIsNeeded) {
   for (uint8_t code : {kBfs, kDijkstra, kBellmanFord, kPrim}) {
-    Build(false, {});
+    Build(false, 0);
     EXPECT_EQ(StartFailure(code), cp1250::FromUtf8("Nem adott meg startcsúcsot!")) << int{code};
   }
 }
 
 TEST_F(EngineTest, EmptyGraphEndsAtTheFirstStepWithoutARow) {
   for (uint8_t code : {kDfs, kFloyd, kKruskal}) {
-    Build(false, {});
+    Build(false, 0);
     Start(code);
     const Lines d = controls.d.Lines();
     const Lines pi = controls.pi.Lines();
@@ -374,7 +350,7 @@ TEST_F(EngineTest, EmptyGraphEndsAtTheFirstStepWithoutARow) {
 }
 
 TEST_F(EngineTest, EmptyGraphTopologicalOrderWritesAnEmptyOrder) {
-  Build(false, {});
+  Build(false, 0);
   Start(kTopologicalOrder);
   const Lines headings = controls.pi.Lines();
   g.StepAlgorithm();
@@ -386,7 +362,7 @@ TEST_F(EngineTest, EmptyGraphTopologicalOrderWritesAnEmptyOrder) {
 }
 
 TEST_F(EngineTest, EmptyGraphStrongComponentsEndAtTheThirdStep) {
-  Build(false, {});
+  Build(false, 0);
   Start(kStrongComponents);
   g.StepAlgorithm();
   g.StepAlgorithm();

@@ -428,12 +428,27 @@ TEST_F(GrfFile, GarbageBytesEitherLoadOrFailWithAMessage) {
     for (int k = 0; k < 500; ++k) bytes += static_cast<char>(random() % 256);
     inputs.push_back(bytes);
   }
+  // A load that succeeds gives a graph whose file loads back to the same graph
+  // and the same bytes; one that fails says why. Anything else escapes and fails the test.
+  int loaded = 0;
+  int failed = 0;
   for (const std::string& bytes : inputs) {
     try {
       Load(bytes);
-    } catch (const Error&) {
+    } catch (const Error& e) {
+      EXPECT_STRNE(e.what(), "") << ::testing::PrintToString(bytes);
+      ++failed;
+      continue;
     }
+    ++loaded;
+    const std::vector<std::string> described = Describe(graph);
+    const std::string saved = Saved();
+    Load(saved);
+    EXPECT_EQ(Describe(graph), described) << ::testing::PrintToString(bytes);
+    EXPECT_EQ(Saved(), saved) << ::testing::PrintToString(bytes);
   }
+  EXPECT_GT(loaded, 0);
+  EXPECT_GT(failed, 0);
 }
 
 TEST_F(GrfFile, TenMegabyteLinesLoadInLinearTime) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "algorithms/graf.h"
-#include "fake_graph_controls.h"
+#include "graph_run_fixture.h"
 #include "graph/distance.h"
 #include "graph/styles.h"
 #include "text/errors.h"
@@ -19,87 +19,49 @@ namespace {
 
 constexpr TCsucsStilus kLime = ComponentPalette[7];
 
-struct Edge {
-  int u;
-  int v;
-  int32_t weight;
-};
+using Edge = test_support::WeightedArc;
 
 /// A Kruskal run on a graph of vertices labelled "1" to "n".
-class KruskalTest : public ::testing::Test {
+class KruskalTest : public test_support::GraphRun {
  protected:
-  KruskalTest() : g(controls) { g.NewGraph(false, false); }
-
-  void Build(bool undirected, int n, const std::vector<Edge>& edges = {}) {
-    g.ReleaseGraph();
-    g.NewGraph(undirected, false);
-    for (int k = 1; k <= n; ++k) g.AddVertex(std::to_string(k), 40 + 50 * (k % 12), 40 + 50 * (k / 12));
-    for (const Edge& e : edges) g.AddEdge(V(e.u), V(e.v), e.weight);
-  }
-  void Start() {
-    g.AlgorithmCode = kKruskal;
-    g.StartAlgorithm(true);
-  }
-  /// Ticks until the run ends; the number of ticks, the ending one included.
-  int RunToEnd() {
-    int ticks = 0;
-    while (!g.Finished && ticks < 10000) {
-      g.StepAlgorithm();
-      ++ticks;
-    }
-    return ticks;
-  }
-
-  TCsucs* V(int label) const { return g.FindVertex(std::to_string(label)); }
-  const TEl* Arc(int u, int v) const { return g.Arc(V(u), V(v)); }
-  /// "blue4", "red6", "black2" or "other<width>".
-  std::string Look(int u, int v) const {
-    const TEl* a = Arc(u, v);
-    const char* name = a->Style == BlueArcStyle     ? "blue"
-                       : a->Style == RedArcStyle     ? "red"
-                       : a->Style == DefaultArcStyle ? "black"
-                                                     : "other";
-    return name + std::to_string(a->Width);
-  }
-  std::vector<int32_t> Numbers() const {
+  void Start() { GraphRun::Start(kKruskal); }
+  /// The components' numbers in list order.
+  std::vector<int32_t> FirstNumbers() const {
     std::vector<int32_t> numbers;
     for (const TCsucs* v = g.FirstVertex.get(); v; v = v->Next.get()) numbers.push_back(v->FirstNumber);
     return numbers;
   }
   std::string LastPiRow() const { return controls.pi.Lines().back(); }
-
-  test_support::FakeGraphControls controls;
-  TGraf g;
 };
 
 TEST_F(KruskalTest, TriangleGrowsTheLightestForestAndRejectsTheClosingEdge) {
-  Build(true, 3, {{1, 2, 3}, {2, 3, 1}, {1, 3, 2}});
+  BuildWeighted(true, 3, {{1, 2, 3}, {2, 3, 1}, {1, 3, 2}});
   Start();
   EXPECT_EQ(V(1)->Style, kLime);
   EXPECT_EQ(V(2)->Style, GreyStyle);
   EXPECT_EQ(V(3)->Style, BlackStyle);
-  EXPECT_EQ(Numbers(), (std::vector<int32_t>{1, 2, 3}));
+  EXPECT_EQ(FirstNumbers(), (std::vector<int32_t>{1, 2, 3}));
   EXPECT_FALSE(g.TwoNumbers);
   EXPECT_EQ(V(2)->D, Infinity);
   EXPECT_EQ(LastPiRow(), "/,/,/,");
 
   g.StepAlgorithm();
-  EXPECT_EQ(Look(2, 3), "blue4");
-  EXPECT_EQ(Look(3, 2), "blue4");
+  EXPECT_EQ(ArcLook(2, 3), "blue4");
+  EXPECT_EQ(ArcLook(3, 2), "blue4");
   EXPECT_EQ(V(3)->Style, GreyStyle);
-  EXPECT_EQ(Numbers(), (std::vector<int32_t>{1, 2, 2}));
+  EXPECT_EQ(FirstNumbers(), (std::vector<int32_t>{1, 2, 2}));
   EXPECT_EQ(LastPiRow(), "/,/,2,");
 
   g.StepAlgorithm();
-  EXPECT_EQ(Look(1, 3), "blue4");
+  EXPECT_EQ(ArcLook(1, 3), "blue4");
   EXPECT_EQ(V(2)->Style, kLime);
   EXPECT_EQ(V(3)->Style, kLime);
-  EXPECT_EQ(Numbers(), (std::vector<int32_t>{1, 1, 1}));
+  EXPECT_EQ(FirstNumbers(), (std::vector<int32_t>{1, 1, 1}));
   EXPECT_EQ(LastPiRow(), "/,/,1,");
 
   g.StepAlgorithm();
-  EXPECT_EQ(Look(1, 2), "red6");
-  EXPECT_EQ(Look(2, 1), "red6");
+  EXPECT_EQ(ArcLook(1, 2), "red6");
+  EXPECT_EQ(ArcLook(2, 1), "red6");
   EXPECT_EQ(V(1)->Style, kLime);
   EXPECT_FALSE(g.Finished);
 
@@ -113,7 +75,7 @@ TEST_F(KruskalTest, TriangleGrowsTheLightestForestAndRejectsTheClosingEdge) {
 }
 
 TEST_F(KruskalTest, CheapestArcTiesGoToTheEarlierSourceThenTheEarlierArc) {
-  Build(false, 3, {{2, 3, 5}, {1, 3, 5}, {1, 2, 5}});
+  BuildWeighted(false, 3, {{2, 3, 5}, {1, 3, 5}, {1, 2, 5}});
   Start();
   TCsucs* source = nullptr;
   const TEl* arc = g.CheapestArc(&source);
@@ -123,17 +85,17 @@ TEST_F(KruskalTest, CheapestArcTiesGoToTheEarlierSourceThenTheEarlierArc) {
   EXPECT_EQ(arc->Weight, 5);
 
   g.StepAlgorithm();
-  EXPECT_EQ(Look(1, 3), "blue4");
-  EXPECT_EQ(Look(1, 2), "black2");
+  EXPECT_EQ(ArcLook(1, 3), "blue4");
+  EXPECT_EQ(ArcLook(1, 2), "black2");
   g.StepAlgorithm();
-  EXPECT_EQ(Look(1, 2), "blue4");
-  EXPECT_EQ(Look(2, 3), "black2");
+  EXPECT_EQ(ArcLook(1, 2), "blue4");
+  EXPECT_EQ(ArcLook(2, 3), "black2");
   g.StepAlgorithm();
-  EXPECT_EQ(Look(2, 3), "red6");
+  EXPECT_EQ(ArcLook(2, 3), "red6");
 }
 
 TEST_F(KruskalTest, CheapestArcSkipsDecidedArcsButIgnoresWidth) {
-  Build(false, 3, {{1, 2, 1}, {2, 3, 7}, {1, 3, 4}});
+  BuildWeighted(false, 3, {{1, 2, 1}, {2, 3, 7}, {1, 3, 4}});
   Start();
   g.SetArcStyle(V(1), V(2), GreenArcStyle, 2);
   g.SetArcStyle(V(1), V(3), DefaultArcStyle, 9);
@@ -148,15 +110,15 @@ TEST_F(KruskalTest, CheapestArcSkipsDecidedArcsButIgnoresWidth) {
 }
 
 TEST_F(KruskalTest, OppositeArcsOfADirectedGraphAreDecidedOneByOne) {
-  Build(false, 2, {{1, 2, 4}, {2, 1, 3}});
+  BuildWeighted(false, 2, {{1, 2, 4}, {2, 1, 3}});
   Start();
   g.StepAlgorithm();
-  EXPECT_EQ(Look(2, 1), "blue4");
-  EXPECT_EQ(Look(1, 2), "black2");
+  EXPECT_EQ(ArcLook(2, 1), "blue4");
+  EXPECT_EQ(ArcLook(1, 2), "black2");
   EXPECT_EQ(V(1)->Pi, V(2));
   EXPECT_EQ(V(1)->Style, GreyStyle);
   g.StepAlgorithm();
-  EXPECT_EQ(Look(1, 2), "red6");
+  EXPECT_EQ(ArcLook(1, 2), "red6");
   EXPECT_EQ(RunToEnd(), 1);
 }
 
@@ -182,7 +144,7 @@ TEST_F(KruskalTest, VerticesPastTheTableGetItsColoursShiftedByTwelve) {
 }
 
 TEST_F(KruskalTest, NonNumericLabelStopsTheInitialisationAtThatVertex) {
-  Build(false, 1, {});
+  Build(false, 1);
   g.AddVertex("x", 200, 200);
   g.AddVertex("3", 300, 300);
   g.AddEdge(V(1), g.FindVertex("x"), 2);
@@ -255,7 +217,7 @@ TEST_P(KruskalRandomTest, BlueArcsWeighAsMuchAsAMinimumSpanningForest) {
     }
   }
   std::shuffle(edges.begin(), edges.end(), random);
-  Build(undirected, n, edges);
+  BuildWeighted(undirected, n, edges);
   Start();
   RunToEnd();
 
@@ -273,7 +235,7 @@ TEST_P(KruskalRandomTest, BlueArcsWeighAsMuchAsAMinimumSpanningForest) {
     EXPECT_EQ(V(e.u)->Style, V(e.v)->Style) << e.u << "-" << e.v;
     EXPECT_EQ(V(e.u)->FirstNumber, V(e.v)->FirstNumber) << e.u << "-" << e.v;
   }
-  std::vector<int32_t> numbers = Numbers();
+  std::vector<int32_t> numbers = FirstNumbers();
   std::sort(numbers.begin(), numbers.end());
   EXPECT_EQ(std::unique(numbers.begin(), numbers.end()) - numbers.begin(), forest.components);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graph/row_format.h"
+#include "graph/styles.h"
 #include "text/article.h"
 #include "text/convert.h"
 #include "text/cp1250.h"

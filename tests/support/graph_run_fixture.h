@@ -18,6 +18,13 @@ namespace zendolo::test_support {
 /// Edges as pairs of vertex labels.
 using Arcs = std::vector<std::pair<int, int>>;
 
+/// An edge between two vertex labels with its weight.
+struct WeightedArc {
+  int u;
+  int v;
+  int32_t weight;
+};
+
 /// A graph window's TGraf over fake controls, with short ways to build a graph
 /// of vertices labelled "1" to "n", run an algorithm tick by tick and read
 /// the state back.
@@ -31,6 +38,12 @@ class GraphRun : public ::testing::Test {
     g.NewGraph(undirected, false);
     for (int k = 1; k <= n; ++k) g.AddVertex(std::to_string(k), 40 + 50 * (k % 12), 40 + 50 * (k / 12));
     for (const auto& [u, v] : arcs) g.AddEdge(V(u), V(v), 1);
+  }
+
+  /// A new graph of vertices 1 to n with the given weighted edges, in that order.
+  void BuildWeighted(bool undirected, int n, const std::vector<WeightedArc>& arcs) {
+    Build(undirected, n);
+    for (const WeightedArc& a : arcs) g.AddEdge(V(a.u), V(a.v), a.weight);
   }
 
   /// Random edges between n vertices, each ordered pair with chance 1 in oneIn;
@@ -58,9 +71,9 @@ class GraphRun : public ::testing::Test {
   TCsucs* V(int label) const { return g.FindVertex(std::to_string(label)); }
   TEl* Arc(int u, int v) const { return g.Arc(V(u), V(v)); }
 
-  void Start(uint8_t code) {
+  void Start(uint8_t code, bool stepByStep = true) {
     g.AlgorithmCode = code;
-    g.StartAlgorithm(true);
+    g.StartAlgorithm(stepByStep);
   }
   void Tick(int times = 1) {
     for (int k = 0; k < times; ++k) g.StepAlgorithm();

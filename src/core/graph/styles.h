@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "draw/canvas.h"
 
@@ -67,6 +68,10 @@ inline constexpr int32_t VertexRadius = 20;
 inline constexpr int32_t VertexFontSize = 18;
 inline constexpr int32_t WeightFontSize = 12;
 inline constexpr int32_t DefaultWeight = 1;
+/// The weight a new edge gets from the weight edit: DefaultWeight for an empty
+/// text or one that is not IsIntegerText, otherwise StrToInt of it (so a lone
+/// "-" or a number beyond int32 raises EConvertError).
+int32_t WeightFromText(std::string_view s);
 /// Rows a stack's list box is filled up to.
 inline constexpr int StackRows = 12;
 

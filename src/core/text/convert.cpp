@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "graph/styles.h"
 #include "text/errors.h"
 #include "text/messages.h"
 
@@ -56,11 +55,6 @@ bool IsIntegerText(std::string_view s) {
     if (!digit && !(i == 0 && s[i] == '-')) return false;
   }
   return true;
-}
-
-int32_t WeightFromText(std::string_view s) {
-  if (s.empty() || !IsIntegerText(s)) return DefaultWeight;
-  return StrToInt(s);
 }
 
 int32_t DelayFromText(std::string_view s) { return s.empty() ? kDefaultDelay : StrToInt(s); }

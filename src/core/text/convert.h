@@ -17,11 +17,6 @@ int32_t StrToInt(std::string_view text);
 /// be '-'; the empty text is true. A weight text must pass this.
 bool IsIntegerText(std::string_view s);
 
-/// The weight a new edge gets from the weight edit: DefaultWeight for an empty
-/// text or one that is not IsIntegerText, otherwise StrToInt of it (so a lone
-/// "-" or a number beyond int32 raises EConvertError).
-int32_t WeightFromText(std::string_view s);
-
 /// The items of both windows' delay lists, in milliseconds.
 inline constexpr std::array<std::string_view, 14> kDelayItems = {
     "100", "200", "300", "400", "500", "600", "700", "800", "900", "1000", "1500", "2000", "2500", "3000"};
