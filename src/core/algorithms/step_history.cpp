@@ -177,7 +177,7 @@ void StepHistory::MakeRoom(bool forBlock) {
 void StepHistory::AddBlock() {
   MakeRoom(true);
   if (!recording_) return;
-  blocks_.push_back(spare_ ? std::move(spare_) : std::make_unique_for_overwrite<std::byte[]>(blockSize_));
+  blocks_.push_back(spare_ ? std::move(spare_) : std::make_unique<std::byte[]>(blockSize_));
 }
 
 void StepHistory::DropOldest() {

@@ -1,7 +1,6 @@
 #include "export/tikz.h"
 
-#include <array>
-#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
@@ -26,12 +25,12 @@ std::string Colour(TColor c) {
          ";blue," + std::to_string(rgb & 0xFF) + "}";
 }
 
-/// A pen width in points, two decimals whatever the locale.
+/// A pen width in points, two decimals whatever the locale (in whole
+/// hundredths, as not every standard library writes floating point with to_chars).
 std::string Width(int32_t pixels) {
-  std::array<char, 32> text{};
-  const double points = (pixels > 1 ? pixels : 1) * kPointsPerPixel;
-  const auto end = std::to_chars(text.data(), text.data() + text.size(), points, std::chars_format::fixed, 2).ptr;
-  return std::string(text.data(), end) + "pt";
+  const long long hundredths = std::llround((pixels > 1 ? pixels : 1) * kPointsPerPixel * 100);
+  const std::string cents = std::to_string(hundredths % 100);
+  return std::to_string(hundredths / 100) + "." + (cents.size() < 2 ? "0" : "") + cents + "pt";
 }
 
 /// A text of the core as LaTeX text in UTF-8, its special characters escaped.

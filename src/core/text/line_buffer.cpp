@@ -43,7 +43,7 @@ LineBuffer::Block& LineBuffer::RoomFor(std::size_t size) {
   const std::size_t grown = blocks_.empty() ? kFirstBlockBytes : std::min(2 * blocks_.back().capacity, kLargestBlockBytes);
   Block block;
   block.capacity = std::max(grown, size);
-  block.bytes = std::make_unique_for_overwrite<char[]>(block.capacity);
+  block.bytes = std::make_unique<char[]>(block.capacity);
   block.firstLine = Count();
   blocks_.push_back(std::move(block));
   return blocks_.back();
