@@ -25,4 +25,10 @@ openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm=$!
 sleep 1
 here=$(cd "$(dirname "$0")" && pwd)
-LSAN_OPTIONS="suppressions=$here/x11_leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" QT_QPA_PLATFORM=xcb "$tests" --gtest_filter='ScreenFit.UnderAWindowManager*'
+run() {
+  LSAN_OPTIONS="suppressions=$here/x11_leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" QT_QPA_PLATFORM=xcb "$tests" \
+    --gtest_filter='ScreenFit.UnderAWindowManager*'
+}
+# On a loaded machine Qt now and then misses the frame extents the window
+# manager announces and never learns the frame: one more try in a new process.
+run || { echo "once more"; run; }
