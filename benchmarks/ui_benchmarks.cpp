@@ -186,8 +186,8 @@ void FloydIntoViews(benchmark::State& state) {
 class OneFilePlatform final : public ui::Dialogs, public ui::ErrorDisplay {
  public:
   explicit OneFilePlatform(std::filesystem::path file) : file_(std::move(file)) {}
-  std::optional<std::filesystem::path> OpenFileName(QWidget*, const ui::FileDialogSpec&) override { return file_; }
-  std::optional<std::filesystem::path> SaveFileName(QWidget*, const ui::FileDialogSpec&) override { return file_; }
+  std::optional<std::filesystem::path> OpenFileName(QWidget*, const ui::FileDialogKind&) override { return file_; }
+  std::optional<std::filesystem::path> SaveFileName(QWidget*, const ui::FileDialogKind&) override { return file_; }
   void ShowError(QWidget*, const QString& message) override { errors.append(message); }
   QStringList errors;
 

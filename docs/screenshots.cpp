@@ -19,16 +19,16 @@
 
 namespace {
 
-using zendolo::ui::FileDialogSpec;
+using zendolo::ui::FileDialogKind;
 
 /// Answers every file dialog with the sample graph.
 class SampleDialogs final : public zendolo::ui::Dialogs {
  public:
   explicit SampleDialogs(std::filesystem::path sample) : sample_(std::move(sample)) {}
-  std::optional<std::filesystem::path> OpenFileName(QWidget*, const FileDialogSpec&) override {
+  std::optional<std::filesystem::path> OpenFileName(QWidget*, const FileDialogKind&) override {
     return sample_;
   }
-  std::optional<std::filesystem::path> SaveFileName(QWidget*, const FileDialogSpec&) override {
+  std::optional<std::filesystem::path> SaveFileName(QWidget*, const FileDialogKind&) override {
     return std::nullopt;
   }
 

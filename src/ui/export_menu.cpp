@@ -11,12 +11,12 @@ namespace zendolo::ui {
 
 namespace {
 
-const FileDialogSpec kTikzDialog{QStringLiteral("TikZ (*.tex)|*.tex"), QStringLiteral("tex")};
-const FileDialogSpec kAnimationDialog{QStringLiteral("GIF animáció (*.gif)|*.gif"), QStringLiteral("gif")};
-const FileDialogSpec kHandoutDialog{QStringLiteral("PDF dokumentum (*.pdf)|*.pdf"), QStringLiteral("pdf")};
+const FileDialogKind kTikzDialog{QStringLiteral("TikZ (*.tex)|*.tex"), QStringLiteral("tex")};
+const FileDialogKind kAnimationDialog{QStringLiteral("GIF animáció (*.gif)|*.gif"), QStringLiteral("gif")};
+const FileDialogKind kHandoutDialog{QStringLiteral("PDF dokumentum (*.pdf)|*.pdf"), QStringLiteral("pdf")};
 
 /// Runs save with the file the dialog names, inside the window's guard.
-void SaveAs(const ExportWindow& w, const FileDialogSpec& dialog,
+void SaveAs(const ExportWindow& w, const FileDialogKind& dialog,
             const std::function<void(const std::filesystem::path&)>& save) {
   w.guard.Run([&] {
     if (const auto file = w.dialogs.SaveFileName(&w.window, dialog)) save(*file);

@@ -38,7 +38,7 @@ PictureFormat PictureFormatOf(const std::filesystem::path& file) {
   return PictureFormat::kPng;
 }
 
-FileDialogSpec PictureDialog() {
+FileDialogKind PictureDialog() {
   return {QStringLiteral("PNG kép (*.png);;SVG rajz (*.svg);;PDF dokumentum (*.pdf);;Bitmaps (*.bmp)"),
           QStringLiteral("png")};
 }

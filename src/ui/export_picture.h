@@ -16,7 +16,7 @@ enum class PictureFormat { kPng, kSvg, kPdf, kBmp };
 PictureFormat PictureFormatOf(const std::filesystem::path& file);
 
 /// The save dialog of a picture: PNG first, then SVG, PDF and BMP.
-FileDialogSpec PictureDialog();
+FileDialogKind PictureDialog();
 
 /// The drawing calls that make a picture, made on the canvas given.
 using DrawingCalls = std::function<void(Canvas&)>;

@@ -30,7 +30,7 @@ QString LabelOpeningASentence(std::string_view label) {
   article[0] = article[0].toUpper();
   return article + u' ' + ToQString(label);
 }
-const FileDialogSpec kResultsDialog{QStringLiteral("Text File|*.txt"), QStringLiteral("txt")};
+const FileDialogKind kResultsDialog{QStringLiteral("Text File|*.txt"), QStringLiteral("txt")};
 
 constexpr TColor kMaroon = 0x000080;
 constexpr TColor kResultsBack = 0xAAFFD2;
@@ -494,7 +494,7 @@ void TForm1::Irnytatlan1Click() {
   });
 }
 
-FileDialogSpec TForm1::GraphFileDialog() const {
+FileDialogKind TForm1::GraphFileDialog() const {
   return {QStringLiteral("gráf (*.grf)|*.grf"), QStringLiteral("grf"), graphFolder_};
 }
 

@@ -109,7 +109,7 @@ class TForm1 final : public QMainWindow, public GraphControls {
   void Irnytott1Click();
   void Irnytatlan1Click();
   /// The graph dialogs start in the folder of a graph opened or saved.
-  FileDialogSpec GraphFileDialog() const;
+  FileDialogKind GraphFileDialog() const;
   void Megnyit1Click();
   /// Loads file apart and shows it in place of the graph, unless the load
   /// fails or is stopped.

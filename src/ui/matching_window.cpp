@@ -18,7 +18,7 @@ namespace zendolo::ui {
 
 namespace {
 
-const FileDialogSpec kResultsDialog{QStringLiteral("Text File|*.txt"), QStringLiteral("txt")};
+const FileDialogKind kResultsDialog{QStringLiteral("Text File|*.txt"), QStringLiteral("txt")};
 
 constexpr TColor kMaroon = 0x000080;
 constexpr TColor kResultsBack = 0xAAFFD2;

@@ -12,22 +12,22 @@ namespace {
 
 QSettings Settings() { return QSettings(QStringLiteral("Zendolo"), QStringLiteral("Zendolo")); }
 
-QString LastFolderKey(const FileDialogSpec& dialog) {
+QString LastFolderKey(const FileDialogKind& dialog) {
   return QStringLiteral("dialogs/folder.") + dialog.defaultSuffix;
 }
 
-QString StartFolder(const FileDialogSpec& dialog) {
+QString StartFolder(const FileDialogKind& dialog) {
   const QString own = FromPath(dialog.folder);
   if (!own.isEmpty() && QFileInfo(own).isDir()) return own;
   const QString last = Settings().value(LastFolderKey(dialog)).toString();
   return !last.isEmpty() && QFileInfo(last).isDir() ? last : QString();
 }
 
-void RememberFolder(const FileDialogSpec& dialog, const QString& chosen) {
+void RememberFolder(const FileDialogKind& dialog, const QString& chosen) {
   Settings().setValue(LastFolderKey(dialog), QFileInfo(chosen).absolutePath());
 }
 
-std::optional<std::filesystem::path> RunFileDialog(QWidget* parent, const FileDialogSpec& wanted,
+std::optional<std::filesystem::path> RunFileDialog(QWidget* parent, const FileDialogKind& wanted,
                                                    QFileDialog::AcceptMode mode) {
   QFileDialog dialog(parent);
   dialog.setAcceptMode(mode);
@@ -44,12 +44,12 @@ std::optional<std::filesystem::path> RunFileDialog(QWidget* parent, const FileDi
 }  // namespace
 
 std::optional<std::filesystem::path> QtDialogs::OpenFileName(QWidget* parent,
-                                                             const FileDialogSpec& dialog) {
+                                                             const FileDialogKind& dialog) {
   return RunFileDialog(parent, dialog, QFileDialog::AcceptOpen);
 }
 
 std::optional<std::filesystem::path> QtDialogs::SaveFileName(QWidget* parent,
-                                                             const FileDialogSpec& dialog) {
+                                                             const FileDialogKind& dialog) {
   return RunFileDialog(parent, dialog, QFileDialog::AcceptSave);
 }
 

@@ -12,7 +12,7 @@ namespace zendolo::ui {
 /// windows declare, the extension added to a name typed without one, and the
 /// folder to start in. Without a folder (or when it is gone) the dialog starts
 /// in the one last used for files of its extension.
-struct FileDialogSpec {
+struct FileDialogKind {
   QString filter;
   QString defaultSuffix;
   std::filesystem::path folder = {};
@@ -25,11 +25,11 @@ class Dialogs {
   /// The chosen file, or none when the dialog was cancelled. The name of a
   /// file that does not exist is returned too.
   virtual std::optional<std::filesystem::path> OpenFileName(QWidget* parent,
-                                                            const FileDialogSpec& dialog) = 0;
+                                                            const FileDialogKind& dialog) = 0;
   /// The chosen file, or none when cancelled; replacing an existing file is
   /// confirmed by the dialog first.
   virtual std::optional<std::filesystem::path> SaveFileName(QWidget* parent,
-                                                            const FileDialogSpec& dialog) = 0;
+                                                            const FileDialogKind& dialog) = 0;
 };
 
 /// Where an error that stopped a user action is shown.
@@ -50,9 +50,9 @@ struct Platform {
 class QtDialogs final : public Dialogs {
  public:
   std::optional<std::filesystem::path> OpenFileName(QWidget* parent,
-                                                    const FileDialogSpec& dialog) override;
+                                                    const FileDialogKind& dialog) override;
   std::optional<std::filesystem::path> SaveFileName(QWidget* parent,
-                                                    const FileDialogSpec& dialog) override;
+                                                    const FileDialogKind& dialog) override;
 };
 
 /// A modal message box.

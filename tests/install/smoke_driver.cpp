@@ -21,16 +21,16 @@
 
 namespace {
 
-using zendolo::ui::FileDialogSpec;
+using zendolo::ui::FileDialogKind;
 
 /// No dialog may open and no error may show in the session: either fails it.
 class FailingPlatform final : public zendolo::ui::Dialogs, public zendolo::ui::ErrorDisplay {
  public:
-  std::optional<std::filesystem::path> OpenFileName(QWidget*, const FileDialogSpec&) override {
+  std::optional<std::filesystem::path> OpenFileName(QWidget*, const FileDialogKind&) override {
     Fail(QStringLiteral("a file dialog opened"));
     return std::nullopt;
   }
-  std::optional<std::filesystem::path> SaveFileName(QWidget*, const FileDialogSpec&) override {
+  std::optional<std::filesystem::path> SaveFileName(QWidget*, const FileDialogKind&) override {
     Fail(QStringLiteral("a file dialog opened"));
     return std::nullopt;
   }

@@ -75,10 +75,10 @@ TEST(QtDialogs, FiltersAndTheDefaultExtension) {
 
 /// Where an open dialog of this kind starts; chooses file there, or cancels
 /// when there is none.
-QString StartOfDialog(const FileDialogSpec& spec, const std::optional<std::filesystem::path>& file) {
+QString StartOfDialog(const FileDialogKind& dialog, const std::optional<std::filesystem::path>& file) {
   QString started;
-  WhenModal([&](QWidget& dialog) {
-    auto& files = dynamic_cast<QFileDialog&>(dialog);
+  WhenModal([&](QWidget& shown) {
+    auto& files = dynamic_cast<QFileDialog&>(shown);
     started = files.directory().canonicalPath();
     if (!file) {
       files.reject();
@@ -88,7 +88,7 @@ QString StartOfDialog(const FileDialogSpec& spec, const std::optional<std::files
     QMetaObject::invokeMethod(&files, "accept");
   });
   QtDialogs dialogs;
-  dialogs.OpenFileName(nullptr, spec);
+  dialogs.OpenFileName(nullptr, dialog);
   return started;
 }
 
@@ -96,14 +96,14 @@ TEST(QtDialogs, EachKindOfFileStartsWhereItWasLastChosenOrInTheFolderItIsGiven) 
   QSettings(QStringLiteral("Zendolo"), QStringLiteral("Zendolo")).clear();
   TempFolder graphs, results, own, elsewhere;
   const auto canonical = [](const TempFolder& f) { return QFileInfo(FromPath(f.Path())).canonicalFilePath(); };
-  const FileDialogSpec grf{QStringLiteral("gráf (*.grf)|*.grf"), QStringLiteral("grf")};
-  const FileDialogSpec txt{QStringLiteral("Text File|*.txt"), QStringLiteral("txt")};
+  const FileDialogKind grf{QStringLiteral("gráf (*.grf)|*.grf"), QStringLiteral("grf")};
+  const FileDialogKind txt{QStringLiteral("Text File|*.txt"), QStringLiteral("txt")};
   StartOfDialog(grf, graphs / "a.grf");
   StartOfDialog(txt, results / "r.txt");
   EXPECT_EQ(StartOfDialog(grf, std::nullopt), canonical(graphs));
   EXPECT_EQ(StartOfDialog(txt, std::nullopt), canonical(results)) << "a cancel remembers nothing";
 
-  FileDialogSpec graphsOwn = grf;
+  FileDialogKind graphsOwn = grf;
   graphsOwn.folder = own.Path();
   EXPECT_EQ(StartOfDialog(graphsOwn, own / "g.grf"), canonical(own));
   EXPECT_EQ(StartOfDialog(grf, std::nullopt), canonical(own));

@@ -16,10 +16,10 @@ class ScriptedPlatform final : public Dialogs, public ErrorDisplay {
  public:
   void Answer(std::optional<std::filesystem::path> file) { answers.push_back(std::move(file)); }
 
-  std::optional<std::filesystem::path> OpenFileName(QWidget*, const FileDialogSpec& dialog) override {
+  std::optional<std::filesystem::path> OpenFileName(QWidget*, const FileDialogKind& dialog) override {
     return Next(dialog);
   }
-  std::optional<std::filesystem::path> SaveFileName(QWidget*, const FileDialogSpec& dialog) override {
+  std::optional<std::filesystem::path> SaveFileName(QWidget*, const FileDialogKind& dialog) override {
     return Next(dialog);
   }
   void ShowError(QWidget*, const QString& message) override { errors << message; }
@@ -33,7 +33,7 @@ class ScriptedPlatform final : public Dialogs, public ErrorDisplay {
   QStringList foldersAsked;
 
  private:
-  std::optional<std::filesystem::path> Next(const FileDialogSpec& dialog) {
+  std::optional<std::filesystem::path> Next(const FileDialogKind& dialog) {
     filtersAsked << dialog.filter + QStringLiteral(" ") + dialog.defaultSuffix;
     foldersAsked << FromPath(dialog.folder);
     if (answers.empty()) return std::nullopt;
