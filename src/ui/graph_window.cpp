@@ -24,12 +24,6 @@ namespace zendolo::ui {
 
 namespace {
 
-/// A label with its article, as a sentence begins: "A 2", "Az 1".
-QString LabelOpeningASentence(std::string_view label) {
-  QString article = ToQString(ArticleFor(label));
-  article[0] = article[0].toUpper();
-  return article + u' ' + ToQString(label);
-}
 const FileDialogKind kResultsDialog{QStringLiteral("Text File|*.txt"), QStringLiteral("txt")};
 
 constexpr TColor kMaroon = 0x000080;
@@ -420,7 +414,8 @@ void TForm1::ImageMouseUp(MouseButton button, int x, int y) {
 void TForm1::GuessVertex(const TCsucs* v) {
   const std::optional<GraphForecast> pick = graph_.NextPick();
   if (!pick) return;
-  Answered(pick->Vertex == v, QStringLiteral("%1 csúcs következik").arg(LabelOpeningASentence(pick->Vertex->Label)));
+  Answered(pick->Vertex == v,
+           QStringLiteral("%1 csúcs következik").arg(ToQString(LabelOpeningASentence(pick->Vertex->Label))));
 }
 
 void TForm1::GuessEdge(bool joinsTree) {
@@ -430,7 +425,7 @@ void TForm1::GuessEdge(bool joinsTree) {
     const bool right =
         IsForecastArc(*pick, chosenFrom_, chosenTo_, graph_.IsUndirected()) && pick->JoinsTree == joinsTree;
     Answered(right, QStringLiteral("%1–%2 él következik")
-                        .arg(LabelOpeningASentence(pick->ArcFrom->Label), ToQString(pick->ArcTo->Label)));
+                        .arg(ToQString(LabelOpeningASentence(pick->ArcFrom->Label)), ToQString(pick->ArcTo->Label)));
   });
 }
 

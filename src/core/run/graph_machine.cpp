@@ -8,13 +8,6 @@ namespace zendolo {
 
 namespace {
 
-/// A label with its article, as a sentence begins: "A 2", "Az 1".
-std::string LabelOpeningASentence(const std::string& label) {
-  std::string opening(ArticleFor(label));
-  if (!opening.empty()) opening[0] = static_cast<char>(opening[0] - 'a' + 'A');
-  return opening + ' ' + label;
-}
-
 /// The reason goes on after a colon, so it starts in lower case.
 std::string Continuing(std::string reason) {
   if (!reason.empty()) reason[0] = cp1250::ToLower(reason[0]);

@@ -51,4 +51,10 @@ std::string_view ArticleFor(std::string_view label) {
   return IsVowel(label.front()) || IsVowelNamedLetter(label) ? kAz : kA;
 }
 
+std::string LabelOpeningASentence(std::string_view label) {
+  std::string opening(ArticleFor(label));
+  opening[0] = static_cast<char>(opening[0] - 'a' + 'A');
+  return opening + ' ' + std::string(label);
+}
+
 }  // namespace zendolo
