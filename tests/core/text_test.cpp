@@ -14,6 +14,7 @@
 #include "text/errors.h"
 #include "text/messages.h"
 #include "text/seged.h"
+#include "text/sentence.h"
 #include "text/sinks.h"
 
 namespace zendolo {
@@ -44,9 +45,27 @@ TEST(ArticleFor, FollowsTheSoundOfTheLabel) {
                         Case{"10000", "a"}, Case{"50000", "az"}, Case{"1000000", "az"}, Case{"0", "a"},
                         Case{"007", "a"}, Case{"-1", "a"}, Case{"1a", "az"}, Case{"A", "az"}, Case{"B", "a"},
                         Case{"F", "az"}, Case{"s", "az"}, Case{"Sz", "az"}, Case{"Fa", "a"}, Case{"Ede", "az"},
-                        Case{"\xC1gi", "az"}, Case{"\xF5r", "az"}, Case{"", "a"}}) {
+                        Case{"\xC1gi", "az"}, Case{"\xF5r", "az"}, Case{"", "a"}, Case{"(1, 3)", "az"},
+                        Case{"(2, 3)", "a"}, Case{"(", "a"}}) {
     EXPECT_EQ(ArticleFor(c.label), c.article) << c.label;
   }
+}
+
+TEST(FillSentence, FillsEachPlaceHolderAndChoosesTheArticleByTheValue) {
+  EXPECT_EQ(FillSentence("%A1 csúcs, %a2 él: %3 (%1).", {"1", "(2, 3)", "végtelen"}),
+            "Az 1 csúcs, a (2, 3) él: végtelen (1).");
+  EXPECT_EQ(FillSentence("%A2 és %a1, %2%", {"5", "B"}), "A B és az 5, B%");
+  const std::string unfilled = FillSentence("d[%1] = %2, %a3", {"4"});
+  EXPECT_EQ(unfilled, "d[4] = %2, %a3");
+  EXPECT_TRUE(HasPlaceHolder(unfilled));
+  EXPECT_FALSE(HasPlaceHolder("100% %a %0 %"));
+}
+
+TEST(JoinedList, ListsAsASentenceDoes) {
+  EXPECT_EQ(JoinedList({}), "");
+  EXPECT_EQ(JoinedList({"x"}), "x");
+  EXPECT_EQ(cp1250::ToUtf8(JoinedList({"x", "y"})), "x és y");
+  EXPECT_EQ(cp1250::ToUtf8(JoinedList({"x", "y", "z"})), "x, y és z");
 }
 
 TEST(StrToInt, AcceptsThePlatformForms) {

@@ -1,12 +1,16 @@
 #include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "algorithms/component_colours.h"
 #include "algorithms/graf.h"
+#include "algorithms/step_lines.h"
 #include "text/cp1250.h"
 #include "text/errors.h"
 #include "text/messages.h"
+#include "text/convert.h"
 #include "text/pseudocode.h"
+#include "text/sentence.h"
 
 namespace zendolo {
 
@@ -42,6 +46,33 @@ enum Line : int32_t {
 };
 static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
 
+/// The line of each kind of start and step.
+namespace lines {
+constexpr auto kStart = cp1250::Text(
+    u8"Indítás: minden csúcs fehér, pi = NIL, mindkét verem üres; az első menet mélységi bejárással keres "
+    u8"visszaélt.");
+constexpr auto kRoot = cp1250::Text(
+    u8"A verem üres, ezért %a1 csúcs, az első fehér, új gyökér lett: szürke lett, és a verembe került.");
+constexpr auto kTreeArc = cp1250::Text(
+    u8"A verem tetején álló %1 csúcs következő éle, %a2, fehér csúcsba vezet: %a3 csúcs szürke lett, "
+    u8"pi[%3] := %1, és a verembe került.");
+constexpr auto kBlackTarget = cp1250::Text(
+    u8"A verem tetején álló %1 csúcs következő éle, %a2, fekete csúcsba vezet: ez nem visszaél, a keresés "
+    u8"folytatódik.");
+constexpr auto kBackArc = cp1250::Text(
+    u8"A verem tetején álló %1 csúcs következő éle, %a2, szürke csúcsba vezet: ez visszaél, a gráfban irányított "
+    u8"kör van, tehát nem DAG, és a futás véget ért.");
+constexpr auto kFinish = cp1250::Text(
+    u8"%A1 csúcsnak nincs több meg nem vizsgált éle: fekete lett, kikerült a veremből, és a 2. verembe került.");
+constexpr auto kDag = cp1250::Text(
+    u8"A verem üres, nincs több fehér csúcs, és visszaélt nem találtunk: a gráf DAG, a sorrend a 2. verem "
+    u8"kiírva.");
+constexpr auto kWriteVertex =
+    cp1250::Text(u8"%A1 csúcs kikerült a 2. verem tetejéről, és a sorrend végére került.");
+constexpr auto kEnd = cp1250::Text(
+    u8"A 2. verem kiürült: a sorrend kész, benne minden él előrébb álló csúcsból hátrébb állóba mutat.");
+}  // namespace lines
+
 }  // namespace topological
 
 namespace components {
@@ -74,6 +105,40 @@ static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
 constexpr auto kSecondRootReason = cp1250::Text(
     u8"A verem üres, a 2. verem tetején álló csúcs pedig még fehér, ezért ez lesz az új gyökér.");
 
+/// The line of each kind of start and step.
+namespace lines {
+constexpr auto kStart = cp1250::Text(
+    u8"Indítás: minden csúcs fehér, pi = NIL, mindkét verem üres; az első menet mélységi bejárás, a befejezett "
+    u8"csúcsok a 2. verembe kerülnek.");
+constexpr auto kRoot = cp1250::Text(
+    u8"A verem üres, ezért %a1 csúcs, az első fehér, új gyökér lett: szürke lett, és a verembe került.");
+constexpr auto kTreeArc = cp1250::Text(
+    u8"A verem tetején álló %1 csúcs következő éle, %a2, fehér csúcsba vezet: %a3 csúcs szürke lett, "
+    u8"pi[%3] := %1, és a verembe került.");
+constexpr auto kReachedTarget = cp1250::Text(
+    u8"A verem tetején álló %1 csúcs következő éle, %a2, nem fehér csúcsba vezet: a keresés folytatódik.");
+constexpr auto kFinishFirst = cp1250::Text(
+    u8"%A1 csúcsnak nincs több meg nem vizsgált éle: fekete lett, kikerült a veremből, és a 2. verembe került.");
+constexpr auto kTranspose = cp1250::Text(
+    u8"Az első menet véget ért: a gráfot transzponáltuk, minden csúcs újra fehér, és a második menet a 2. verem "
+    u8"sorrendjében választ gyökeret.");
+constexpr auto kSecondTreeArc = cp1250::Text(
+    u8"A verem tetején álló %1 csúcs következő éle, %a2, fehér csúcsba vezet: %a3 csúcs szürke lett, "
+    u8"pi[%3] := %1, a verembe került, és %a1 csúcs komponensébe tartozik.");
+constexpr auto kFinishSecond = cp1250::Text(
+    u8"%A1 csúcsnak nincs több meg nem vizsgált éle: fekete lett, és kikerült a veremből.");
+constexpr auto kTakeRoot = cp1250::Text(
+    u8"A verem üres, ezért %a1 csúcs kikerült a 2. verem tetejéről; még fehér, így új gyökér lett: szürke lett, "
+    u8"a verembe került, és új komponenst kezd.");
+constexpr auto kTakeReached = cp1250::Text(
+    u8"A verem üres, ezért %a1 csúcs kikerült a 2. verem tetejéről; már nem fehér, így nem kezd új fát.");
+constexpr auto kSecondDone = cp1250::Text(
+    u8"A 2. verem kiürült: a második menet véget ért, és minden fája egy erősen összefüggő komponens.");
+constexpr auto kEnd = cp1250::Text(
+    u8"A második menet fáinak csúcsai egy-egy közös színt kaptak: a gráfnak %1 erősen összefüggő komponense "
+    u8"van.");
+}  // namespace lines
+
 }  // namespace components
 
 }  // namespace
@@ -83,7 +148,7 @@ std::string_view TGraf::StrongComponentsPseudocode() { return components::kPseud
 
 bool TGraf::DfsStepOrdered(TCsucs* u) { return DfsAdvance(u, &Stack2) != DepthFirstMove::kBackArc; }
 
-void TGraf::ColourComponents() {
+int32_t TGraf::ColourComponents() {
   uint32_t t = 0;
   for (TCsucs* s = FirstVertex.get(); s; s = s->Next.get()) {
     if (!SameVertexStyle(s->Style, BlackStyle)) continue;
@@ -96,6 +161,14 @@ void TGraf::ColourComponents() {
       Set(x->Style, colour);
     }
   }
+  // A walk may recolour a tree coloured before it, so count what is left.
+  std::vector<TCsucsStilus> colours;
+  for (const TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) {
+    bool known = false;
+    for (const TCsucsStilus& c : colours) known = known || SameVertexStyle(c, v->Style);
+    if (!known) colours.push_back(v->Style);
+  }
+  return static_cast<int32_t>(colours.size());
 }
 
 void TGraf::StartTopologicalOrder() {
@@ -105,6 +178,7 @@ void TGraf::StartTopologicalOrder() {
   AppendLines(Controls.PiList(), {msg::kFirstPass1, msg::kFirstPass2, msg::kFirstPass3, msg::kFirstPass4, "",
                                   msg::kDagCheck1, msg::kDagCheck2, msg::kDagCheck3});
   ReportLines({topological::kInit});
+  SetStepLine(topological::lines::kStart.str());
 }
 
 bool TGraf::TickTopologicalOrder() { return Phase == kAcyclicPass ? TickAcyclicPass() : TickWriteOrder(); }
@@ -119,30 +193,49 @@ bool TGraf::TickAcyclicPass() {
   if (Stack.IsEmpty()) {
     if (PushWhiteRoot()) {
       ReportLines({kLoop, kStackEmpty, kRoot});
+      SetStepLine(FillSentence(lines::kRoot, {Stack.Top()->Label}));
       return true;
     }
     AppendLines(pi, {msg::kDag, "", msg::kOrder, msg::kOrderFromStack2, ""});
     Phase = kWriteOrder;
     ReportLines({kDag});
+    SetStepLine(lines::kDag.str());
     return true;
   }
   ReportLines({kLoop, kStackEmpty, kTop, kNextArc});
-  switch (DfsAdvance(Stack.Top(), &Stack2)) {
-    case DepthFirstMove::kTreeArc: ReportLines({kWhite, kDiscover}); return true;
+  TCsucs* const u = Stack.Top();
+  const TCsucs* const v = u->NextArc ? u->NextArc->Target : nullptr;
+  const std::string arc = v ? ArcText(*u, *v) : std::string();
+  switch (DfsAdvance(u, &Stack2)) {
+    case DepthFirstMove::kTreeArc:
+      ReportLines({kWhite, kDiscover});
+      SetStepLine(FillSentence(lines::kTreeArc, {u->Label, arc, v->Label}));
+      return true;
     case DepthFirstMove::kOtherArc:
-    case DepthFirstMove::kSeenEdge: ReportLines({kWhite, kGrey}); return true;
-    case DepthFirstMove::kFinish: ReportLines({kFinish}); return true;
+    case DepthFirstMove::kSeenEdge:
+      ReportLines({kWhite, kGrey});
+      SetStepLine(FillSentence(lines::kBlackTarget, {u->Label, arc}));
+      return true;
+    case DepthFirstMove::kFinish:
+      ReportLines({kFinish});
+      SetStepLine(FillSentence(lines::kFinish, {u->Label}));
+      return true;
     case DepthFirstMove::kBackArc: break;
   }
   ReportLines({kWhite, kGrey, kBackArc});
+  SetStepLine(FillSentence(lines::kBackArc, {u->Label, arc}));
   AppendLines(pi, {"", msg::kNotDag, msg::kEnd});
   return false;
 }
 
 bool TGraf::TickWriteOrder() {
-  if (Stack2.IsEmpty()) return false;
+  if (Stack2.IsEmpty()) {
+    SetStepLine(topological::lines::kEnd.str());
+    return false;
+  }
   ReportLines({topological::kOrderLoop, topological::kWriteVertex});
   const TCsucs* const v = Pop(Stack2);
+  SetStepLine(FillSentence(topological::lines::kWriteVertex, {v->Label}));
   LineSink& pi = Controls.PiList();
   const std::string line = v->Label + ",";
   if (pi.Count() == 0) {
@@ -158,6 +251,7 @@ void TGraf::StartStrongComponents() {
   Phase = kFirstPass;
   AppendLines(Controls.PiList(), {msg::kFirstPass1, msg::kFirstPass2, msg::kFirstPass3, msg::kFirstPass4, ""});
   ReportLines({components::kInit});
+  SetStepLine(components::lines::kStart.str());
 }
 
 bool TGraf::TickStrongComponents() {
@@ -167,7 +261,7 @@ bool TGraf::TickStrongComponents() {
     default:
       AppendLines(Controls.PiList(), {msg::kColouring1, msg::kColouring2, msg::kColouring3,
                                       msg::kColouring4, msg::kColouring5});
-      ColourComponents();
+      SetStepLine(FillSentence(components::lines::kEnd, {IntToStr(ColourComponents())}));
       ReportLines({components::kEnd});
       return false;
   }
@@ -185,15 +279,28 @@ void TGraf::TickFirstPass() {
   using namespace components;
   if (!Stack.IsEmpty()) {
     ReportLines({kLoop, kStackEmpty, kTop, kNextArc});
-    switch (DfsAdvance(Stack.Top(), &Stack2)) {
-      case DepthFirstMove::kTreeArc: ReportLines({kWhite, kDiscover}); break;
-      case DepthFirstMove::kFinish: ReportLines({kFinish}); break;
-      default: ReportLines({kWhite}); break;
+    TCsucs* const u = Stack.Top();
+    const TCsucs* const v = u->NextArc ? u->NextArc->Target : nullptr;
+    const std::string arc = v ? ArcText(*u, *v) : std::string();
+    switch (DfsAdvance(u, &Stack2)) {
+      case DepthFirstMove::kTreeArc:
+        ReportLines({kWhite, kDiscover});
+        SetStepLine(FillSentence(lines::kTreeArc, {u->Label, arc, v->Label}));
+        break;
+      case DepthFirstMove::kFinish:
+        ReportLines({kFinish});
+        SetStepLine(FillSentence(lines::kFinishFirst, {u->Label}));
+        break;
+      default:
+        ReportLines({kWhite});
+        SetStepLine(FillSentence(lines::kReachedTarget, {u->Label, arc}));
+        break;
     }
     return;
   }
   if (PushWhiteRoot()) {
     ReportLines({kLoop, kStackEmpty, kRoot});
+    SetStepLine(FillSentence(lines::kRoot, {Stack.Top()->Label}));
     return;
   }
   AppendLines(Controls.PiList(), {msg::kSecondPass1, msg::kSecondPass2, msg::kSecondPass3, ""});
@@ -201,24 +308,38 @@ void TGraf::TickFirstPass() {
   DfsInit();
   Phase = kSecondPass;
   ReportLines({kTranspose});
+  SetStepLine(lines::kTranspose.str());
 }
 
 void TGraf::TickSecondPass() {
   using namespace components;
   if (!Stack.IsEmpty()) {
-    DfsStep(Stack.Top());
+    TCsucs* const u = Stack.Top();
+    const TCsucs* const v = u->NextArc ? u->NextArc->Target : nullptr;
+    const std::string arc = v ? ArcText(*u, *v) : std::string();
+    switch (DfsAdvance(u, nullptr)) {
+      case DepthFirstMove::kTreeArc:
+        SetStepLine(FillSentence(lines::kSecondTreeArc, {u->Label, arc, v->Label}));
+        break;
+      case DepthFirstMove::kFinish: SetStepLine(FillSentence(lines::kFinishSecond, {u->Label})); break;
+      default: SetStepLine(FillSentence(lines::kReachedTarget, {u->Label, arc})); break;
+    }
     ReportLines({kSecondLoop, kSecondStackEmpty, kSecondStep});
     return;
   }
   if (Stack2.IsEmpty()) {
     Phase = kColouring;
     ReportLines({kSecondLoop});
+    SetStepLine(lines::kSecondDone.str());
     return;
   }
-  TCsucs* const v = FindVertex(Stack2.TopLabel());
+  const std::string label = Stack2.TopLabel();
+  TCsucs* const v = FindVertex(label);
   Pop(Stack2);
-  if (v && SameVertexStyle(v->Style, WhiteStyle)) PushRoot(v);
+  const bool root = v && SameVertexStyle(v->Style, WhiteStyle);
+  if (root) PushRoot(v);
   ReportLines({kSecondLoop, kSecondStackEmpty, kTakeRoot, kSecondRoot});
+  SetStepLine(FillSentence(root ? std::string_view(lines::kTakeRoot) : lines::kTakeReached, {label}));
 }
 
 }  // namespace zendolo

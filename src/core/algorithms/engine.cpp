@@ -36,6 +36,7 @@ void TGraf::NewGraph(bool undirected, bool unweighted) {
 void TGraf::ReleaseGraph() {
   ForgetSteps();
   lastLines_ = 0;
+  stepLine_.clear();
   SelectedVertex = nullptr;
   Sheet.Dragging = false;
   Clear();
@@ -47,6 +48,7 @@ void TGraf::ReleaseGraph() {
 void TGraf::ClearResults() {
   ForgetSteps();
   lastLines_ = 0;
+  stepLine_.clear();
   Controls.DList().Clear();
   Controls.PiList().Clear();
   Queue.Clear();
@@ -72,6 +74,7 @@ void TGraf::StepAlgorithm() {
     const GraphAlgorithm* const algorithm = AlgorithmOfCode(AlgorithmCode);
     BeginStep();
     lastLines_ = 0;
+    stepLine_.clear();
     try {
       if (!algorithm || !(this->*algorithm->tick)()) {
         if (algorithm) ReportLines({PseudocodeLineCount(algorithm->pseudocode())});

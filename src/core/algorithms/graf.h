@@ -7,9 +7,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "algorithms/graph_controls.h"
+#include "algorithms/step_lines.h"
 #include "algorithms/step_history.h"
 #include "draw/mouse_button.h"
 #include "draw/rajz.h"
@@ -135,6 +137,7 @@ struct TGraf : TGrafAlap {
     AlgorithmCode = code;
     ForgetSteps();
     lastLines_ = 0;
+    stepLine_.clear();
   }
   /// The bytes the step history owns, never more than its limit.
   std::size_t HistoryBytes() const { return history_.Bytes(); }
@@ -145,6 +148,12 @@ struct TGraf : TGrafAlap {
   /// step now last. Empty after NewGraph, ReleaseGraph, ClearResults and a
   /// start that failed.
   std::vector<int32_t> LastLines() const;
+  /// One whole Hungarian sentence, in Windows-1250, on what the last start or
+  /// step did, with its numbers, from the line table of the algorithm's file;
+  /// after StepBack the line of the step now last. Empty whenever LastLines is.
+  const std::string& StepLine() const { return stepLine_; }
+  /// The running start or step says what it did.
+  void SetStepLine(std::string line) { stepLine_ = std::move(line); }
   /// What the next StepAlgorithm will pick, changing nothing: BFS the vertex it
   /// takes from the queue; depth-first search, topological order and strong
   /// components the vertex it makes grey; Dijkstra and Prim the vertex it
@@ -219,7 +228,8 @@ struct TGraf : TGrafAlap {
 
   // Breadth-first and depth-first search.
   void BfsInit();
-  void BfsStep(TCsucs* u);
+  /// Returns the vertices it discovered, in the order of u's arcs.
+  std::vector<const TCsucs*> BfsStep(TCsucs* u);
   void DfsInit();
   void DfsStep(TCsucs* u);
 
@@ -227,19 +237,24 @@ struct TGraf : TGrafAlap {
   /// The vertex of that style with the smallest D, the first among equals; null when none.
   TCsucs* MinDVertex(const TCsucsStilus& style) const;
   void DijkstraInit();
-  void DijkstraStep(TCsucs* u);
+  /// Returns the distances it lowered, in the order of u's arcs.
+  std::vector<Lowered> DijkstraStep(TCsucs* u);
   void PrimInit();
-  void PrimStep(TCsucs* u);
+  /// Returns the distances it lowered, in the order of u's arcs.
+  std::vector<Lowered> PrimStep(TCsucs* u);
 
   // Bellman-Ford and Floyd.
   void BellmanFordInit();
-  void BellmanFordPass();
+  /// Returns the distances it lowered, in the order it lowered them.
+  std::vector<Lowered> BellmanFordPass();
   /// One more walk of the arcs in pass order: the first arc that would still
   /// lower a distance shows a negative cycle reachable from the start, is
   /// drawn red and "Negatív kör!" goes to d.
-  void BellmanFordCheck();
+  /// Returns the line of the check.
+  std::string BellmanFordCheck();
   void FloydInit();
-  void FloydStep(int32_t k, int32_t i, int32_t j);
+  /// Returns its line.
+  std::string FloydStep(int32_t k, int32_t i, int32_t j);
   /// The j-th entry of the i-th vertex's Row, both from 1; null when out of range.
   TPar* FloydCell(int32_t i, int32_t j) const;
   std::string DMatrixRow(int32_t r) const;
@@ -249,12 +264,20 @@ struct TGraf : TGrafAlap {
   void KruskalInit();
   /// The first undecided arc of the smallest weight and its source; null when none.
   TEl* CheapestArc(TCsucs** source) const;
-  void KruskalStep(TCsucs* u, TCsucs* v);
+  /// Decides the arc u→v of that weight; returns its line.
+  std::string KruskalStep(TCsucs* u, TCsucs* v, int32_t weight);
+
+  /// What one depth-first step did: discovered the target of a tree arc,
+  /// examined an arc to a vertex already reached, met a directed back arc
+  /// (a grey target), or finished the vertex.
+  /// kSeenEdge: an undirected edge met again from its other end, left as it is.
+  enum class DepthFirstMove : uint8_t { kTreeArc, kOtherArc, kBackArc, kSeenEdge, kFinish };
 
   // Topological order and strong components.
   /// DfsStep that also records finished vertices on Stack2; false on a back arc.
   bool DfsStepOrdered(TCsucs* u);
-  void ColourComponents();
+  /// Returns the number of colours the components got.
+  int32_t ColourComponents();
 
   // The rows of kGraphAlgorithms. Each start initialises its algorithm,
   // writes the headings and first rows and reports its pseudocode's
@@ -330,11 +353,6 @@ struct TGraf : TGrafAlap {
   void ReportLines(std::initializer_list<int32_t> lines);
 
   // Depth-first family helpers.
-  /// What one depth-first step did: discovered the target of a tree arc,
-  /// examined an arc to a vertex already reached, met a directed back arc
-  /// (a grey target), or finished the vertex.
-  /// kSeenEdge: an undirected edge met again from its other end, left as it is.
-  enum class DepthFirstMove : uint8_t { kTreeArc, kOtherArc, kBackArc, kSeenEdge, kFinish };
   /// One depth-first step for u, the top of Stack: examines its next arc, or
   /// finishes u (pushing it onto finished when given).
   DepthFirstMove DfsAdvance(TCsucs* u, TVerem* finished);
@@ -383,6 +401,7 @@ struct TGraf : TGrafAlap {
   StepHistory history_;
   /// Bit k set: the last start or step carried out pseudocode line k (1..31).
   uint32_t lastLines_ = 0;
+  std::string stepLine_;
   /// The counters and line counts before the running step.
   struct StepStart {
     bool Finished = false;

@@ -2,10 +2,12 @@
 #include <cstdint>
 
 #include "algorithms/graf.h"
+#include "algorithms/step_lines.h"
 #include "graph/distance.h"
 #include "text/convert.h"
 #include "text/cp1250.h"
 #include "text/pseudocode.h"
+#include "text/sentence.h"
 
 namespace zendolo {
 
@@ -29,6 +31,20 @@ constexpr auto kReason2 = cp1250::Text(u8") eldöntetlen él, egyenlők közül 
 constexpr auto kJoinsReason = cp1250::Text(u8"két különböző komponenst köt össze, így bekerül a fába.");
 constexpr auto kRejectReason =
     cp1250::Text(u8"két végpontja már egy komponensben van, így kört zárna: nem kerül be a fába.");
+
+/// The line of each kind of start and step.
+namespace lines {
+constexpr auto kStart = cp1250::Text(
+    u8"Indítás: minden csúcs külön komponens, saját színnel és számmal; minden él eldöntetlen.");
+constexpr auto kJoin = cp1250::Text(
+    u8"%A1 él (súlya %2) a legkisebb súlyú eldöntetlen él, és két különböző komponenst köt össze: a fába került "
+    u8"(kék), pi[%4] := %3, és %a4 csúcs komponense %a3 csúcséba olvadt.");
+constexpr auto kReject = cp1250::Text(
+    u8"%A1 él (súlya %2) a legkisebb súlyú eldöntetlen él, de két végpontja már egy komponensben van, így kört "
+    u8"zárna: elvetettük (piros).");
+constexpr auto kEnd =
+    cp1250::Text(u8"Nincs több eldöntetlen él: a futás véget ért, a kék élek minimális feszítőerdőt adnak.");
+}  // namespace lines
 
 /// The start colours of Kruskal's components, handed out by vertex position.
 constexpr std::array<TCsucsStilus, 15> KruskalColours{{
@@ -84,12 +100,13 @@ TEl* TGraf::CheapestArc(TCsucs** source) const {
 
 std::string_view TGraf::KruskalPseudocode() { return kPseudocode; }
 
-void TGraf::KruskalStep(TCsucs* u, TCsucs* v) {
+std::string TGraf::KruskalStep(TCsucs* u, TCsucs* v, int32_t weight) {
   ReportLines({kCompare});
+  const std::string arc = ArcText(*u, *v);
   if (SameVertexStyle(u->Style, v->Style)) {
     SetArcStyle(u, v, RedArcStyle, 6);
     ReportLines({kReject});
-    return;
+    return FillSentence(lines::kReject, {arc, IntToStr(weight)});
   }
   SetArcStyle(u, v, BlueArcStyle, 4);
   ReportLines({kJoin});
@@ -99,20 +116,25 @@ void TGraf::KruskalStep(TCsucs* u, TCsucs* v) {
   const TCsucsStilus joining = u->Style;
   ReplaceVertexStyle(joined, joining);
   RenumberFirst(v->FirstNumber, u->FirstNumber);
+  return FillSentence(lines::kJoin, {arc, IntToStr(weight), u->Label, v->Label});
 }
 
 void TGraf::StartKruskal() {
   KruskalInit();
   WriteHeadings(false);
   ReportLines({kInit});
+  SetStepLine(lines::kStart.str());
 }
 
 bool TGraf::TickKruskal() {
   TCsucs* source = nullptr;
   TEl* const arc = CheapestArc(&source);
-  if (!arc) return false;
+  if (!arc) {
+    SetStepLine(lines::kEnd.str());
+    return false;
+  }
   ReportLines({kLoop, kCheapest});
-  KruskalStep(source, arc->Target);
+  SetStepLine(KruskalStep(source, arc->Target, arc->Weight));
   Controls.PiList().Append(PiRow());
   return true;
 }

@@ -1,4 +1,5 @@
 #include "algorithms/graf.h"
+#include "algorithms/step_lines.h"
 #include "algorithms/vertex_state.h"
 #include "graph/distance.h"
 #include "text/convert.h"
@@ -6,6 +7,7 @@
 #include "text/errors.h"
 #include "text/messages.h"
 #include "text/pseudocode.h"
+#include "text/sentence.h"
 
 namespace zendolo {
 
@@ -30,6 +32,23 @@ constexpr auto kReason1 =
 constexpr auto kReason2 =
     cp1250::Text(u8"), vagyis ez köthető a fához a legkönnyebb éllel; egyenlők közül az elsőé.");
 
+/// The line of each kind of start and step.
+namespace lines {
+constexpr auto kStart = cp1250::Text(
+    u8"Indítás: minden csúcs fehér, d = végtelen, pi = NIL; %a1 startcsúcs szürke lett, d[%1] = 0.");
+constexpr auto kNoneLighter = cp1250::Text(
+    u8"%A1 csúcs a legkisebb d értékű szürke csúcs (d[%1] = %2): fekete lett, a fához került; egyik éle sem "
+    u8"könnyebb a szomszédja eddigi d értékénél.");
+constexpr auto kOneLighter = cp1250::Text(
+    u8"%A1 csúcs a legkisebb d értékű szürke csúcs (d[%1] = %2): fekete lett, a fához került; %a3 él könnyebb: "
+    u8"%4, pi[%5] := %1, és %a5 csúcs szürke.");
+constexpr auto kLighter = cp1250::Text(
+    u8"%A1 csúcs a legkisebb d értékű szürke csúcs (d[%1] = %2): fekete lett, a fához került; könnyebb élei "
+    u8"mentén %3; e csúcsok szürkék, pi értékük %1.");
+constexpr auto kEnd = cp1250::Text(
+    u8"Nincs több szürke csúcs: a futás véget ért; irányítatlan gráfban a pi élei minimális feszítőfát adnak.");
+}  // namespace lines
+
 }  // namespace
 
 std::string_view TGraf::PrimPseudocode() { return kPseudocode; }
@@ -43,7 +62,8 @@ void TGraf::PrimInit() {
   StartVertex->Style = GreyStyle;
 }
 
-void TGraf::PrimStep(TCsucs* u) {
+std::vector<Lowered> TGraf::PrimStep(TCsucs* u) {
+  std::vector<Lowered> lowered;
   SetAllArcStyles(DefaultArcStyle, 2);
   Set(u->Style, BlackStyle);
   ReportLines({kArcs});
@@ -53,33 +73,47 @@ void TGraf::PrimStep(TCsucs* u) {
     ReportLines({kCompare});
     if (v->D <= a->Weight) continue;
     ReportLines({kImprove});
+    lowered.push_back({u, v, v->D, a->Weight});
     Set(v->D, a->Weight);
     Set(v->Pi, u);
     Set(v->Style, GreyStyle);
     SetArcStyle(u, v, GreenArcStyle, 4);
   }
+  return lowered;
 }
 
 void TGraf::StartPrim() {
   PrimInit();
   WriteHeadings(true);
   ReportLines({kInit, kSource});
+  SetStepLine(FillSentence(lines::kStart, {StartVertex->Label}));
 }
 
 bool TGraf::TickPrim() {
   TCsucs* const u = MinDVertex(GreyStyle);
-  if (!u) return false;
+  if (!u) {
+    SetStepLine(lines::kEnd.str());
+    return false;
+  }
   ReportLines({kLoop, kMinimum});
-  PrimStep(u);
+  const std::vector<Lowered> lowered = PrimStep(u);
   AppendRows();
+  const std::string d = DistanceText(u->D);
+  if (lowered.empty()) {
+    SetStepLine(FillSentence(lines::kNoneLighter, {u->Label, d}));
+  } else if (lowered.size() == 1) {
+    const Lowered& l = lowered.front();
+    SetStepLine(FillSentence(lines::kOneLighter, {u->Label, d, ArcText(*u, *l.to), LoweredText(l), l.to->Label}));
+  } else {
+    SetStepLine(FillSentence(lines::kLighter, {u->Label, d, LoweredList(lowered)}));
+  }
   return true;
 }
 
 std::optional<TGraf::PickForecast> TGraf::PrimForecast() const {
   const TCsucs* const u = MinDVertex(GreyStyle);
   if (!u) return std::nullopt;
-  const std::string d = u->D == Infinity ? cp1250::Text(u8"végtelen").str() : IntToStr(u->D);
-  return PickForecast{{u}, kReason1.str() + d + kReason2.str()};
+  return PickForecast{{u}, kReason1.str() + DistanceText(u->D) + kReason2.str()};
 }
 
 }  // namespace zendolo

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "algorithms/graf.h"
+#include "algorithms/step_lines.h"
 #include "algorithms/vertex_state.h"
 #include "graph/distance.h"
 #include "graph/row_format.h"
@@ -11,6 +12,7 @@
 #include "text/errors.h"
 #include "text/messages.h"
 #include "text/pseudocode.h"
+#include "text/sentence.h"
 
 namespace zendolo {
 
@@ -36,6 +38,24 @@ static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
 constexpr auto kReason1 = cp1250::Text(u8"A nem befejezett (fehér) csúcsok közül ennek a legkisebb a d értéke (");
 constexpr auto kReason2 = cp1250::Text(u8"), egyenlők közül az elsőé.");
 
+/// The line of each kind of start and step.
+namespace lines {
+constexpr auto kStart = cp1250::Text(
+    u8"Indítás: minden csúcs fehér, d = végtelen, pi = NIL; %a1 startcsúcsra d[%1] = 0.");
+constexpr auto kNoneLowered = cp1250::Text(
+    u8"%A1 csúcs a legkisebb d értékű fehér csúcs (d[%1] = %2): fekete, vagyis befejezett lett; "
+    u8"egyik éle mentén sem csökkent d.");
+constexpr auto kOneLowered = cp1250::Text(
+    u8"%A1 csúcs a legkisebb d értékű fehér csúcs (d[%1] = %2): fekete, vagyis befejezett lett; "
+    u8"közelítés %a3 élen: %4, pi[%5] := %1.");
+constexpr auto kLowered = cp1250::Text(
+    u8"%A1 csúcs a legkisebb d értékű fehér csúcs (d[%1] = %2): fekete, vagyis befejezett lett; "
+    u8"közelítés az élein: %3; e csúcsok pi értéke %1 lett.");
+constexpr auto kEnd = cp1250::Text(
+    u8"Nincs több fehér csúcs: a futás véget ért; nemnegatív súlyok esetén d[v] a startcsúcsból v-be vezető "
+    u8"legrövidebb út hossza.");
+}  // namespace lines
+
 }  // namespace dijkstra
 
 namespace bellman_ford {
@@ -59,6 +79,31 @@ enum Line : int32_t {
 };
 static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
 
+/// The line of each kind of start and step.
+namespace lines {
+constexpr auto kStart = cp1250::Text(
+    u8"Indítás: minden csúcsra d = végtelen, pi = NIL; %a1 startcsúcsra d[%1] = 0, és menet = 1.");
+constexpr auto kNoneLowered = cp1250::Text(
+    u8"%1. menet: minden élen megpróbáltunk közelíteni, de egyik d érték sem csökkent.");
+constexpr auto kOneLowered = cp1250::Text(
+    u8"%1. menet: minden élen megpróbáltunk közelíteni; egy közelítés sikerült, %a2 élen: %3, pi[%4] := %5.");
+constexpr auto kLowered =
+    cp1250::Text(u8"%1. menet: minden élen megpróbáltunk közelíteni; %2 közelítés sikerült: %3.");
+constexpr auto kManyLowered = cp1250::Text(
+    u8"%1. menet: minden élen megpróbáltunk közelíteni; %2 közelítés sikerült, az első négy: %3.");
+/// One of kLowered's list.
+constexpr auto kLoweredItem = cp1250::Text(u8"%a1 élen %2");
+constexpr auto kNoNegativeCycle = cp1250::Text(
+    u8"Ellenőrzés: egyik élen sem csökkenthető tovább d, tehát a startcsúcsból nem érhető el negatív kör; "
+    u8"d[v] a legrövidebb út hossza.");
+constexpr auto kNegativeCycle = cp1250::Text(
+    u8"Ellenőrzés: %a1 élen d[%2] még csökkenthető volna (%3 + %4 < %5), tehát a startcsúcsból negatív kör "
+    u8"érhető el, és a d listába a „Negatív kör!” sor került.");
+}  // namespace lines
+
+/// The pass's lowerings kLowered lists.
+constexpr std::size_t kListedLowered = 4;
+
 }  // namespace bellman_ford
 
 namespace floyd {
@@ -77,10 +122,29 @@ constexpr auto kPseudocode = cp1250::Text(
 enum Line : int32_t { kInit = 1, kInitPi, kLoopK, kLoopI, kLoopJ, kCompare, kImprove, kEnd };
 static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
 
-}  // namespace floyd
+/// The line of each kind of start and step; i, j and k named by their vertices' labels.
+namespace lines {
+constexpr auto kStart = cp1250::Text(
+    u8"Indítás: D[i, j] az (i, j) él súlya, D[i, i] = 0, és végtelen, ahol nincs él; Pi[i, j] = j, ahol van él; "
+    u8"k, i és j az első csúcstól indul.");
+constexpr auto kImprove = cp1250::Text(
+    u8"(%1, %2): D[%1, %2] = %4 > D[%1, %3] + D[%3, %2] = %5, tehát %5 lesz, az út %a3 csúcson át megy.");
+constexpr auto kKeep = cp1250::Text(
+    u8"(%1, %2): D[%1, %2] = %4, és D[%1, %3] + D[%3, %2] = %5 nem kisebb, tehát D[%1, %2] marad.");
+constexpr auto kNextI =
+    cp1250::Text(u8"Az i ciklus továbblép: i = %1, j újra az első csúcstól indul (k = %2).");
+constexpr auto kIDone = cp1250::Text(u8"A k = %1 kör minden i-jét végignéztük: a k ciklus lép tovább.");
+constexpr auto kNextK = cp1250::Text(
+    u8"A k ciklus továbblép: k = %1, mostantól %a1 csúcson át vezető utakat vizsgáljuk, i és j újra az első "
+    u8"csúcstól indul.");
+constexpr auto kKDone =
+    cp1250::Text(u8"A k ciklus minden csúcsot végigjárt: a következő lépés befejezi a futást.");
+constexpr auto kEnd = cp1250::Text(
+    u8"Kész: D[i, j] az i-ből j-be vezető legrövidebb út hossza, Pi[i, j] pedig az a csúcs, amelyen át az út "
+    u8"megy.");
+}  // namespace lines
 
-/// d as the reasons write it.
-std::string DistanceText(int32_t d) { return d == Infinity ? cp1250::Text(u8"végtelen").str() : IntToStr(d); }
+}  // namespace floyd
 
 // Counters are plain int32 fields anyone may set; stepping one past the top
 // must not be undefined behaviour.
@@ -162,14 +226,28 @@ void TGraf::StartDijkstra() {
   DijkstraInit();
   WriteHeadings(true);
   ReportLines({dijkstra::kInit, dijkstra::kSource});
+  SetStepLine(FillSentence(dijkstra::lines::kStart, {StartVertex->Label}));
 }
 
 bool TGraf::TickDijkstra() {
+  using namespace dijkstra::lines;
   TCsucs* const u = MinDVertex(WhiteStyle);
-  if (!u) return false;
+  if (!u) {
+    SetStepLine(kEnd.str());
+    return false;
+  }
   ReportLines({dijkstra::kLoop, dijkstra::kMinimum});
-  DijkstraStep(u);
+  const std::vector<Lowered> lowered = DijkstraStep(u);
   AppendRows();
+  const std::string d = DistanceText(u->D);
+  if (lowered.empty()) {
+    SetStepLine(FillSentence(kNoneLowered, {u->Label, d}));
+  } else if (lowered.size() == 1) {
+    const Lowered& l = lowered.front();
+    SetStepLine(FillSentence(kOneLowered, {u->Label, d, ArcText(*u, *l.to), LoweredText(l), l.to->Label}));
+  } else {
+    SetStepLine(FillSentence(kLowered, {u->Label, d, LoweredList(lowered)}));
+  }
   return true;
 }
 
@@ -179,7 +257,8 @@ std::optional<TGraf::PickForecast> TGraf::DijkstraForecast() const {
   return PickForecast{{u}, dijkstra::kReason1.str() + DistanceText(u->D) + dijkstra::kReason2.str()};
 }
 
-void TGraf::DijkstraStep(TCsucs* u) {
+std::vector<Lowered> TGraf::DijkstraStep(TCsucs* u) {
+  std::vector<Lowered> lowered;
   SetAllArcStyles(DefaultArcStyle, 2);
   ReportLines({dijkstra::kArcs, dijkstra::kFinish});
   for (const TEl* a = u->FirstArc.get(); a; a = a->Next.get()) {
@@ -189,6 +268,7 @@ void TGraf::DijkstraStep(TCsucs* u) {
     const int32_t through = AddDist(u->D, a->Weight);
     if (through < v->D) {
       ReportLines({dijkstra::kRelax});
+      lowered.push_back({u, v, v->D, through});
       Set(v->D, through);
       Set(v->FirstNumber, through);
       Set(v->Pi, u);
@@ -196,6 +276,7 @@ void TGraf::DijkstraStep(TCsucs* u) {
     }
   }
   Set(u->Style, BlackStyle);
+  return lowered;
 }
 
 // ---- Bellman-Ford ----
@@ -205,7 +286,8 @@ void TGraf::BellmanFordInit() {
   Pass = 1;
 }
 
-void TGraf::BellmanFordPass() {
+std::vector<Lowered> TGraf::BellmanFordPass() {
+  std::vector<Lowered> lowered;
   SetAllStyles(WhiteStyle, DefaultArcStyle, 2);
   ReportLines({bellman_ford::kArcs, bellman_ford::kNextPass});
   for (TCsucs* u = FirstVertex.get(); u; u = u->Next.get()) {
@@ -215,6 +297,7 @@ void TGraf::BellmanFordPass() {
       const int32_t through = AddDist(u->D, a->Weight);
       if (through < v->D) {
         ReportLines({bellman_ford::kRelax});
+        lowered.push_back({u, v, v->D, through});
         Set(v->D, through);
         Set(v->FirstNumber, through);
         Set(v->Pi, u);
@@ -224,9 +307,11 @@ void TGraf::BellmanFordPass() {
     }
   }
   Pass = Succ(Pass);
+  return lowered;
 }
 
-void TGraf::BellmanFordCheck() {
+std::string TGraf::BellmanFordCheck() {
+  using namespace bellman_ford::lines;
   ReportLines({bellman_ford::kCheck});
   for (TCsucs* u = FirstVertex.get(); u; u = u->Next.get()) {
     for (const TEl* a = u->FirstArc.get(); a; a = a->Next.get()) {
@@ -235,27 +320,45 @@ void TGraf::BellmanFordCheck() {
         ReportLines({bellman_ford::kNegativeCycle});
         Controls.DList().Append(msg::kNegativeCycle);
         SetArcStyle(u, a->Target, RedArcStyle, 4);
-        return;
+        return FillSentence(kNegativeCycle, {ArcText(*u, *a->Target), a->Target->Label, DistanceText(u->D),
+                                             IntToStr(a->Weight), DistanceText(a->Target->D)});
       }
     }
   }
+  return kNoNegativeCycle.str();
 }
 
 void TGraf::StartBellmanFord() {
   BellmanFordInit();
   WriteHeadings(true);
   ReportLines({bellman_ford::kInit, bellman_ford::kSource});
+  SetStepLine(FillSentence(bellman_ford::lines::kStart, {StartVertex->Label}));
 }
 
 bool TGraf::TickBellmanFord() {
+  using namespace bellman_ford::lines;
   if (Pass >= VertexCount()) {
     SetAllVertexStyles(WhiteStyle);
-    BellmanFordCheck();
+    SetStepLine(BellmanFordCheck());
     return false;
   }
   ReportLines({bellman_ford::kLoop});
-  BellmanFordPass();
+  const std::string pass = IntToStr(Pass);
+  const std::vector<Lowered> lowered = BellmanFordPass();
   AppendRows();
+  if (lowered.empty()) {
+    SetStepLine(FillSentence(kNoneLowered, {pass}));
+  } else if (lowered.size() == 1) {
+    const Lowered& l = lowered.front();
+    SetStepLine(FillSentence(kOneLowered, {pass, ArcText(*l.from, *l.to), LoweredText(l), l.to->Label, l.from->Label}));
+  } else {
+    std::vector<std::string> items;
+    for (std::size_t k = 0; k < lowered.size() && k < bellman_ford::kListedLowered; ++k) {
+      items.push_back(FillSentence(kLoweredItem, {ArcText(*lowered[k].from, *lowered[k].to), LoweredText(lowered[k])}));
+    }
+    SetStepLine(FillSentence(lowered.size() > bellman_ford::kListedLowered ? std::string_view(kManyLowered) : kLowered,
+                             {pass, IntToStr(static_cast<int64_t>(lowered.size())), JoinedList(items)}));
+  }
   return true;
 }
 
@@ -272,19 +375,26 @@ void TGraf::FloydInit() {
   }
 }
 
-void TGraf::FloydStep(int32_t k, int32_t i, int32_t j) {
+std::string TGraf::FloydStep(int32_t k, int32_t i, int32_t j) {
+  using namespace floyd::lines;
   SetAllStyles(WhiteStyle, DefaultArcStyle, 2);
   const TPar* const ik = FloydCell(i, k);
   const TPar* const kj = FloydCell(k, j);
   TPar* const ij = FloydCell(i, j);
-  if (!ik || !kj || !ij) return;
+  if (!ik || !kj || !ij) return {};
   const int32_t through = AddDist(ik->Value, kj->Value);
-  if (through >= ij->Value) return;
+  const std::string labelI = VertexByIndex(i)->Label;
+  const std::string labelJ = VertexByIndex(j)->Label;
+  const std::string labelK = VertexByIndex(k)->Label;
+  const std::string before = DistanceText(ij->Value);
+  const std::string sum = DistanceText(through);
+  if (through >= ij->Value) return FillSentence(kKeep, {labelI, labelJ, labelK, before, sum});
   Set(ij->Value, through);
   Set(ij->B, VertexByIndex(k));
   SetVertexStyleAt(i, BlackStyle);
   SetVertexStyleAt(j, BlackStyle);
   SetVertexStyleAt(k, GreyStyle);
+  return FillSentence(kImprove, {labelI, labelJ, labelK, before, sum});
 }
 
 TPar* TGraf::FloydCell(int32_t i, int32_t j) const {
@@ -314,27 +424,33 @@ void TGraf::StartFloyd() {
   pi.Append(LabelRow());
   pi.Append("");
   ReportLines({floyd::kInit, floyd::kInitPi});
+  SetStepLine(floyd::lines::kStart.str());
 }
 
 bool TGraf::TickFloyd() {
+  using namespace floyd::lines;
   const int32_t n = VertexCount();
   if (n < FloydK) {
     SetAllVertexStyles(WhiteStyle);
     ClearFloydRowsKept();
+    SetStepLine(kEnd.str());
     return false;
   }
   if (n < FloydI) {
     FloydI = 1;
     FloydK = Succ(FloydK);
     ReportLines({floyd::kLoopK});
+    SetStepLine(n < FloydK ? kKDone.str() : FillSentence(kNextK, {VertexByIndex(FloydK)->Label}));
   } else if (n < FloydJ) {
     FloydJ = 1;
     FloydI = Succ(FloydI);
     ReportLines({floyd::kLoopI});
+    const std::string k = VertexByIndex(FloydK)->Label;
+    SetStepLine(n < FloydI ? FillSentence(kIDone, {k}) : FillSentence(kNextI, {VertexByIndex(FloydI)->Label, k}));
   } else {
     const TPar* const cell = FloydCell(FloydI, FloydJ);
     const int32_t before = cell ? cell->Value : Infinity;
-    FloydStep(FloydK, FloydI, FloydJ);
+    SetStepLine(FloydStep(FloydK, FloydI, FloydJ));
     ReportLines({floyd::kLoopJ, floyd::kCompare});
     if (cell && cell->Value != before) ReportLines({floyd::kImprove});
     LineSink& d = Controls.DList();

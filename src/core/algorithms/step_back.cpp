@@ -106,6 +106,7 @@ void TGraf::BeginStep() {
                 .DCount = Controls.DList().Count(),
                 .PiCount = Controls.PiList().Count(),
                 .SeenCount = SeenEdges.Count()};
+  history_.KeepString(stepLine_);
   Recorder = history_.Recording() ? &history_ : nullptr;
 }
 

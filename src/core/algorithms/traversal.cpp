@@ -1,9 +1,14 @@
+#include <vector>
+
 #include "algorithms/graf.h"
+#include "algorithms/step_lines.h"
 #include "graph/distance.h"
+#include "text/convert.h"
 #include "text/cp1250.h"
 #include "text/errors.h"
 #include "text/messages.h"
 #include "text/pseudocode.h"
+#include "text/sentence.h"
 
 namespace zendolo {
 
@@ -28,6 +33,23 @@ static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
 
 constexpr auto kReason = cp1250::Text(
     u8"Ez a csúcs áll a sor elején, és a szélességi bejárás mindig a sor elejéről veszi ki a következő csúcsot.");
+
+/// The line of each kind of start and step.
+namespace lines {
+constexpr auto kStart = cp1250::Text(
+    u8"Indítás: minden csúcs fehér, d = végtelen, pi = NIL; %a1 startcsúcs szürke lett, d[%1] = 0, "
+    u8"és egyedül áll a sorban.");
+constexpr auto kNoWhite =
+    cp1250::Text(u8"%A1 csúcs kikerült a sorból; nincs fehér szomszédja, így csak fekete lett.");
+constexpr auto kOneWhite = cp1250::Text(
+    u8"%A1 csúcs kikerült a sorból; szomszédai közül csak %a2 fehér: d[%2] = %3, pi[%2] := %1, szürke lett, "
+    u8"a sor végére került, %a1 csúcs pedig fekete lett.");
+constexpr auto kWhites = cp1250::Text(
+    u8"%A1 csúcs kikerült a sorból; szomszédai közül %2 fehér: d = %3, pi = %1, szürkék lettek, "
+    u8"a sor végére kerültek, %a1 csúcs pedig fekete lett.");
+constexpr auto kEnd = cp1250::Text(
+    u8"A sor üres: a bejárás véget ért, és minden elért v csúcsra d[v] a legkevesebb élű s–v út hossza.");
+}  // namespace lines
 
 }  // namespace bfs
 
@@ -57,6 +79,51 @@ enum Line : int32_t {
   kDiscoverNumber, kSeen, kSkip, kOtherArc, kFinish, kEnd
 };
 static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
+
+/// The line of each kind of start and step.
+namespace lines {
+constexpr auto kStart = cp1250::Text(u8"Indítás: minden csúcs fehér, pi = NIL, a verem üres, m = 0 és b = 0.");
+constexpr auto kRoot = cp1250::Text(
+    u8"A verem üres, ezért %a1 csúcs, az első fehér, új gyökér lett: szürke lett, a verembe került, "
+    u8"és msz[%1] = %2.");
+constexpr auto kTreeArc = cp1250::Text(
+    u8"A verem tetején álló %1 csúcs következő éle, %a2, fehér csúcsba vezet: faél (kék); %a3 csúcs szürke lett, "
+    u8"pi[%3] := %1, a verembe került, és msz[%3] = %4.");
+constexpr auto kBackArc = cp1250::Text(
+    u8"A verem tetején álló %1 csúcs következő éle, %a2, szürke csúcsba vezet: visszaél (piros).");
+constexpr auto kForwardArc = cp1250::Text(
+    u8"A verem tetején álló %1 csúcs következő éle, %a2, fekete csúcsba vezet, és msz[%3] = %4 > msz[%1] = %5: "
+    u8"előreél (fukszia).");
+constexpr auto kCrossArc = cp1250::Text(
+    u8"A verem tetején álló %1 csúcs következő éle, %a2, fekete csúcsba vezet, és msz[%3] = %4 < msz[%1] = %5: "
+    u8"keresztél (zöld).");
+constexpr auto kUndirectedBackArc = cp1250::Text(
+    u8"A verem tetején álló %1 csúcs következő éle, %a2, már elért csúcsba vezet, és ezt az élt még nem láttuk: "
+    u8"visszaél (piros).");
+constexpr auto kSeenEdge = cp1250::Text(
+    u8"A verem tetején álló %1 csúcs következő éle, %a2, a másik végéről már megvizsgált él: kihagyjuk.");
+constexpr auto kFinish = cp1250::Text(
+    u8"%A1 csúcsnak nincs több meg nem vizsgált éle: fekete lett, bsz[%1] = %2, és kikerült a veremből.");
+constexpr auto kEnd = cp1250::Text(
+    u8"A verem üres, és nincs több fehér csúcs: a bejárás véget ért, a pi tömb a mélységi feszítőerdő.");
+}  // namespace lines
+
+/// The line of a depth-first step that examined the arc u→v (v the arc's
+/// target) or finished u, after the step.
+std::string StepLineOf(TGraf::DepthFirstMove move, const TCsucs& u, const TCsucs* v, bool undirected) {
+  if (move == TGraf::DepthFirstMove::kFinish || !v) return FillSentence(lines::kFinish, {u.Label, IntToStr(u.SecondNumber)});
+  const std::string arc = ArcText(u, *v);
+  switch (move) {
+    case TGraf::DepthFirstMove::kTreeArc:
+      return FillSentence(lines::kTreeArc, {u.Label, arc, v->Label, IntToStr(v->FirstNumber)});
+    case TGraf::DepthFirstMove::kBackArc: return FillSentence(lines::kBackArc, {u.Label, arc});
+    case TGraf::DepthFirstMove::kSeenEdge: return FillSentence(lines::kSeenEdge, {u.Label, arc});
+    default: break;
+  }
+  if (undirected) return FillSentence(lines::kUndirectedBackArc, {u.Label, arc});
+  return FillSentence(v->FirstNumber > u.FirstNumber ? std::string_view(lines::kForwardArc) : lines::kCrossArc,
+                      {u.Label, arc, v->Label, IntToStr(v->FirstNumber), IntToStr(u.FirstNumber)});
+}
 
 }  // namespace dfs
 
@@ -90,7 +157,8 @@ void TGraf::BfsInit() {
   FirstCounter = 1;
 }
 
-void TGraf::BfsStep(TCsucs* u) {
+std::vector<const TCsucs*> TGraf::BfsStep(TCsucs* u) {
+  std::vector<const TCsucs*> discovered;
   SetAllArcStyles(DefaultArcStyle, 2);
   ReportLines({bfs::kArcs, bfs::kFinish});
   for (const TEl* a = u->FirstArc.get(); a; a = a->Next.get()) {
@@ -106,8 +174,10 @@ void TGraf::BfsStep(TCsucs* u) {
     Set(v->SecondNumber, v->D);
     SetArcStyle(u, v, GreenArcStyle, 4);
     Enqueue(v);
+    discovered.push_back(v);
   }
   Set(u->Style, BlackStyle);
+  return discovered;
 }
 
 void TGraf::DfsInit() {
@@ -207,13 +277,27 @@ void TGraf::StartBfs() {
   BfsInit();
   WriteHeadings(true);
   ReportLines({bfs::kInit, bfs::kSource});
+  SetStepLine(FillSentence(bfs::lines::kStart, {StartVertex->Label}));
 }
 
 bool TGraf::TickBfs() {
-  if (Queue.IsEmpty()) return false;
+  using namespace bfs::lines;
+  if (Queue.IsEmpty()) {
+    SetStepLine(kEnd.str());
+    return false;
+  }
   ReportLines({bfs::kLoop, bfs::kDequeue});
-  BfsStep(Dequeue());
+  TCsucs* const u = Dequeue();
+  const std::vector<const TCsucs*> discovered = BfsStep(u);
   AppendRows();
+  if (discovered.empty()) {
+    SetStepLine(FillSentence(kNoWhite, {u->Label}));
+  } else {
+    const TCsucs& v = *discovered.front();
+    SetStepLine(discovered.size() == 1
+                    ? FillSentence(kOneWhite, {u->Label, v.Label, DistanceText(v.D)})
+                    : FillSentence(kWhites, {u->Label, LabelList(discovered), DistanceText(v.D)}));
+  }
   return true;
 }
 
@@ -226,16 +310,26 @@ void TGraf::StartDfs() {
   DfsInit();
   WriteHeadings(false);
   ReportLines({dfs::kInit, dfs::kCounters});
+  SetStepLine(dfs::lines::kStart.str());
 }
 
 bool TGraf::TickDfs() {
   if (Stack.IsEmpty()) {
-    if (!PushWhiteRoot()) return false;
+    if (!PushWhiteRoot()) {
+      SetStepLine(dfs::lines::kEnd.str());
+      return false;
+    }
     ReportLines({dfs::kLoop, dfs::kStackEmpty, dfs::kRoot, dfs::kRootNumber});
+    const TCsucs& w = *Stack.Top();
+    SetStepLine(FillSentence(dfs::lines::kRoot, {w.Label, IntToStr(w.FirstNumber)}));
     return true;
   }
   ReportLines({dfs::kLoop, dfs::kStackEmpty, dfs::kTop, dfs::kNextArc});
-  switch (DfsAdvance(Stack.Top(), nullptr)) {
+  TCsucs* const u = Stack.Top();
+  const TCsucs* const v = u->NextArc ? u->NextArc->Target : nullptr;
+  const DepthFirstMove move = DfsAdvance(u, nullptr);
+  SetStepLine(dfs::StepLineOf(move, *u, v, Undirected));
+  switch (move) {
     case DepthFirstMove::kTreeArc: ReportLines({dfs::kWhite, dfs::kDiscover, dfs::kDiscoverNumber}); break;
     case DepthFirstMove::kFinish: ReportLines({dfs::kFinish}); break;
     case DepthFirstMove::kSeenEdge: ReportLines({dfs::kWhite, dfs::kSeen, dfs::kSkip}); break;
