@@ -110,15 +110,9 @@ namespace lines {
 constexpr auto kStart = cp1250::Text(
     u8"Indítás: minden csúcs fehér, pi = NIL, mindkét verem üres; az első menet mélységi bejárás, a befejezett "
     u8"csúcsok a 2. verembe kerülnek.");
-constexpr auto kRoot = cp1250::Text(
-    u8"A verem üres, ezért %a1 csúcs, az első fehér, új gyökér lett: szürke lett, és a verembe került.");
-constexpr auto kTreeArc = cp1250::Text(
-    u8"A verem tetején álló %1 csúcs következő éle, %a2, fehér csúcsba vezet: %a3 csúcs szürke lett, "
-    u8"pi[%3] := %1, és a verembe került.");
+// The first pass says its roots, tree arcs and finishes as topological order does.
 constexpr auto kReachedTarget = cp1250::Text(
     u8"A verem tetején álló %1 csúcs következő éle, %a2, nem fehér csúcsba vezet: a keresés folytatódik.");
-constexpr auto kFinishFirst = cp1250::Text(
-    u8"%A1 csúcsnak nincs több meg nem vizsgált éle: fekete lett, kikerült a veremből, és a 2. verembe került.");
 constexpr auto kTranspose = cp1250::Text(
     u8"Az első menet véget ért: a gráfot transzponáltuk, minden csúcs újra fehér, és a második menet a 2. verem "
     u8"sorrendjében választ gyökeret.");
@@ -204,17 +198,16 @@ bool TGraf::TickAcyclicPass() {
   }
   ReportLines({kLoop, kStackEmpty, kTop, kNextArc});
   TCsucs* const u = Stack.Top();
-  const TCsucs* const v = u->NextArc ? u->NextArc->Target : nullptr;
-  const std::string arc = v ? ArcText(*u, *v) : std::string();
+  const NextArc arc = NextArcOf(*u);
   switch (DfsAdvance(u, &Stack2)) {
     case DepthFirstMove::kTreeArc:
       ReportLines({kWhite, kDiscover});
-      SetStepLine(FillSentence(lines::kTreeArc, {u->Label, arc, v->Label}));
+      SetStepLine(FillSentence(lines::kTreeArc, {u->Label, arc.text, arc.target->Label}));
       return true;
     case DepthFirstMove::kOtherArc:
     case DepthFirstMove::kSeenEdge:
       ReportLines({kWhite, kGrey});
-      SetStepLine(FillSentence(lines::kBlackTarget, {u->Label, arc}));
+      SetStepLine(FillSentence(lines::kBlackTarget, {u->Label, arc.text}));
       return true;
     case DepthFirstMove::kFinish:
       ReportLines({kFinish});
@@ -223,7 +216,7 @@ bool TGraf::TickAcyclicPass() {
     case DepthFirstMove::kBackArc: break;
   }
   ReportLines({kWhite, kGrey, kBackArc});
-  SetStepLine(FillSentence(lines::kBackArc, {u->Label, arc}));
+  SetStepLine(FillSentence(lines::kBackArc, {u->Label, arc.text}));
   AppendLines(pi, {"", msg::kNotDag, msg::kEnd});
   return false;
 }
@@ -280,27 +273,26 @@ void TGraf::TickFirstPass() {
   if (!Stack.IsEmpty()) {
     ReportLines({kLoop, kStackEmpty, kTop, kNextArc});
     TCsucs* const u = Stack.Top();
-    const TCsucs* const v = u->NextArc ? u->NextArc->Target : nullptr;
-    const std::string arc = v ? ArcText(*u, *v) : std::string();
+    const NextArc arc = NextArcOf(*u);
     switch (DfsAdvance(u, &Stack2)) {
       case DepthFirstMove::kTreeArc:
         ReportLines({kWhite, kDiscover});
-        SetStepLine(FillSentence(lines::kTreeArc, {u->Label, arc, v->Label}));
+        SetStepLine(FillSentence(topological::lines::kTreeArc, {u->Label, arc.text, arc.target->Label}));
         break;
       case DepthFirstMove::kFinish:
         ReportLines({kFinish});
-        SetStepLine(FillSentence(lines::kFinishFirst, {u->Label}));
+        SetStepLine(FillSentence(topological::lines::kFinish, {u->Label}));
         break;
       default:
         ReportLines({kWhite});
-        SetStepLine(FillSentence(lines::kReachedTarget, {u->Label, arc}));
+        SetStepLine(FillSentence(lines::kReachedTarget, {u->Label, arc.text}));
         break;
     }
     return;
   }
   if (PushWhiteRoot()) {
     ReportLines({kLoop, kStackEmpty, kRoot});
-    SetStepLine(FillSentence(lines::kRoot, {Stack.Top()->Label}));
+    SetStepLine(FillSentence(topological::lines::kRoot, {Stack.Top()->Label}));
     return;
   }
   AppendLines(Controls.PiList(), {msg::kSecondPass1, msg::kSecondPass2, msg::kSecondPass3, ""});
@@ -315,14 +307,13 @@ void TGraf::TickSecondPass() {
   using namespace components;
   if (!Stack.IsEmpty()) {
     TCsucs* const u = Stack.Top();
-    const TCsucs* const v = u->NextArc ? u->NextArc->Target : nullptr;
-    const std::string arc = v ? ArcText(*u, *v) : std::string();
+    const NextArc arc = NextArcOf(*u);
     switch (DfsAdvance(u, nullptr)) {
       case DepthFirstMove::kTreeArc:
-        SetStepLine(FillSentence(lines::kSecondTreeArc, {u->Label, arc, v->Label}));
+        SetStepLine(FillSentence(lines::kSecondTreeArc, {u->Label, arc.text, arc.target->Label}));
         break;
       case DepthFirstMove::kFinish: SetStepLine(FillSentence(lines::kFinishSecond, {u->Label})); break;
-      default: SetStepLine(FillSentence(lines::kReachedTarget, {u->Label, arc})); break;
+      default: SetStepLine(FillSentence(lines::kReachedTarget, {u->Label, arc.text})); break;
     }
     ReportLines({kSecondLoop, kSecondStackEmpty, kSecondStep});
     return;

@@ -20,6 +20,11 @@ std::string DistanceText(int32_t d) { return d == Infinity ? kInfinite.str() : I
 
 std::string ArcText(const TCsucs& u, const TCsucs& v) { return FillSentence(kArc, {u.Label, v.Label}); }
 
+NextArc NextArcOf(const TCsucs& u) {
+  const TCsucs* const target = u.NextArc ? u.NextArc->Target : nullptr;
+  return {target, target ? ArcText(u, *target) : std::string()};
+}
+
 std::string LabelList(const std::vector<const TCsucs*>& vertices) {
   std::vector<std::string> items;
   items.reserve(vertices.size());

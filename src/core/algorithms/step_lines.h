@@ -17,6 +17,14 @@ std::string DistanceText(int32_t d);
 std::string ArcText(const TCsucs& u, const TCsucs& v);
 /// Labels each after its article: "az 5", "az 5 és a 6".
 std::string LabelList(const std::vector<const TCsucs*>& vertices);
+/// The arc a depth-first step at u examines next, as it stands before the
+/// step: its target, null when u has none left, and its text.
+struct NextArc {
+  const TCsucs* target;
+  std::string text;
+};
+NextArc NextArcOf(const TCsucs& u);
+
 /// A distance a step lowered along the arc from→to.
 struct Lowered {
   const TCsucs* from;

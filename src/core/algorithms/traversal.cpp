@@ -108,11 +108,11 @@ constexpr auto kEnd = cp1250::Text(
     u8"A verem üres, és nincs több fehér csúcs: a bejárás véget ért, a pi tömb a mélységi feszítőerdő.");
 }  // namespace lines
 
-/// The line of a depth-first step that examined the arc u→v (v the arc's
-/// target) or finished u, after the step.
-std::string StepLineOf(TGraf::DepthFirstMove move, const TCsucs& u, const TCsucs* v, bool undirected) {
+/// The line of a depth-first step that examined u's arc next or finished u, after the step.
+std::string StepLineOf(TGraf::DepthFirstMove move, const TCsucs& u, const NextArc& next, bool undirected) {
+  const TCsucs* const v = next.target;
   if (move == TGraf::DepthFirstMove::kFinish || !v) return FillSentence(lines::kFinish, {u.Label, IntToStr(u.SecondNumber)});
-  const std::string arc = ArcText(u, *v);
+  const std::string& arc = next.text;
   switch (move) {
     case TGraf::DepthFirstMove::kTreeArc:
       return FillSentence(lines::kTreeArc, {u.Label, arc, v->Label, IntToStr(v->FirstNumber)});
@@ -326,9 +326,9 @@ bool TGraf::TickDfs() {
   }
   ReportLines({dfs::kLoop, dfs::kStackEmpty, dfs::kTop, dfs::kNextArc});
   TCsucs* const u = Stack.Top();
-  const TCsucs* const v = u->NextArc ? u->NextArc->Target : nullptr;
+  const NextArc next = NextArcOf(*u);
   const DepthFirstMove move = DfsAdvance(u, nullptr);
-  SetStepLine(dfs::StepLineOf(move, *u, v, Undirected));
+  SetStepLine(dfs::StepLineOf(move, *u, next, Undirected));
   switch (move) {
     case DepthFirstMove::kTreeArc: ReportLines({dfs::kWhite, dfs::kDiscover, dfs::kDiscoverNumber}); break;
     case DepthFirstMove::kFinish: ReportLines({dfs::kFinish}); break;
