@@ -21,6 +21,22 @@ constexpr auto kPseudocode = cp1250::Text(
 enum Line : int32_t { kInit = 1, kLoop, kCompare, kMatch, kShift, kEnd };
 static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
 
+/// What each step says, one sentence a line: T and P positions count from 1,
+/// as the grid's columns do, the shift s from 0.
+constexpr auto kLines = cp1250::Text(
+    u8"Indítás: a minta a szöveg elején áll, s = 0 és j = 1; az összehasonlítás balról jobbra halad.\n"
+    u8"Egyezés: T[{1}] = P[{2}] = {3}, ezért j := {4}, és a minta következő betűje jön.\n"
+    u8"Egyezés: T[{1}] = P[{2}] = {3}, így j := {4} > m: a minta minden betűje egyezett, "
+    u8"találat {a5}. pozíción.\n"
+    u8"Eltérés: T[{1}] = {2}, P[{3}] = {4}, ezért a minta eggyel jobbra lép: az új eltolás {5}, j := 1.\n"
+    u8"A futás véget ért: találat {a1}. pozíción, az összehasonlítások száma {2}.\n"
+    u8"A futás véget ért: a minta már kilógna a szöveg végéből (s + m = {1} > n = {2}), nincs találat; "
+    u8"az összehasonlítások száma {3}.");
+
+/// The sentences by number.
+enum Said : int32_t { kStarted = 1, kMatched, kAllMatched, kMismatched, kFound, kNotFound };
+static_assert(PseudocodeLineCount(kLines) == kNotFound);
+
 constexpr auto kReason =
     cp1250::Text(u8"Eltérés után a Brute-Force mindig eggyel jobbra tolja a mintát: az új eltolás ");
 
@@ -33,6 +49,7 @@ void TIllesztes::BruteForceStart() {
   PatternPos = 1;
   PutPattern(2, 1);
   ReportLines({kInit});
+  Say(kLines, kStarted, {});
 }
 
 bool TIllesztes::BruteForceOver() const {
@@ -40,15 +57,30 @@ bool TIllesztes::BruteForceOver() const {
 }
 
 bool TIllesztes::BruteForceStep() {
-  if (BruteForceOver()) return false;
-  if (CompareLetters(int64_t{Shift} + PatternPos, PatternPos)) {
+  if (BruteForceOver()) {
+    if (PatternPos > PatternLength()) {
+      Say(kLines, kFound, {int64_t{Shift} + 1, Comparisons});
+    } else {
+      Say(kLines, kNotFound, {int64_t{Shift} + PatternLength(), TextLength(), Comparisons});
+    }
+    return false;
+  }
+  const int64_t textPos = int64_t{Shift} + PatternPos;
+  const int32_t patternPos = PatternPos;
+  if (CompareLetters(textPos, patternPos)) {
     ++PatternPos;
     ReportLines({kCompare, kMatch});
+    if (PatternPos > PatternLength()) {
+      Say(kLines, kAllMatched, {textPos, patternPos, TextLetter(textPos), PatternPos, int64_t{Shift} + 1});
+    } else {
+      Say(kLines, kMatched, {textPos, patternPos, TextLetter(textPos), PatternPos});
+    }
     return true;
   }
   PlaceCopy(int64_t{Shift} + 1);
   PatternPos = 1;
   ReportLines({kCompare, kShift});
+  Say(kLines, kMismatched, {textPos, TextLetter(textPos), patternPos, PatternLetter(patternPos), Shift});
   return true;
 }
 

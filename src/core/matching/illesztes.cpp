@@ -30,6 +30,7 @@ const TCella& TIllesztes::Cell(int32_t row, int32_t col) const {
 void TIllesztes::ResetGrid() {
   history_.Clear();
   lastLines_ = 0;
+  stepLine_.clear();
   for (auto& row : Cells) {
     for (TCella& cell : row) cell.Init("", 0, FontSize);
   }
@@ -78,6 +79,7 @@ void TIllesztes::Step() {
 
 void TIllesztes::BeginStep() {
   history_.BeginStep();
+  history_.KeepString(stepLine_);
   stepStart_ = {.Row = Row,
                 .TextPos = TextPos,
                 .PatternPos = PatternPos,
@@ -122,6 +124,10 @@ std::vector<int32_t> TIllesztes::LastLines() const {
   return lines;
 }
 
+void TIllesztes::Say(std::string_view sentences, int32_t line, std::initializer_list<LineValue> values) {
+  stepLine_ = FillLine(TableLine(sentences, line), values);
+}
+
 void TIllesztes::ReportLines(std::initializer_list<int32_t> lines) {
   for (const int32_t line : lines) {
     if (line >= 1 && line < 32) lastLines_ |= uint32_t{1} << line;
@@ -159,7 +165,7 @@ void TIllesztes::CountComparison() {
 }
 
 bool TIllesztes::LettersEqual(int64_t textPos, int64_t patternPos) const {
-  return Text.at(static_cast<std::size_t>(textPos - 1)) == Pattern.at(static_cast<std::size_t>(patternPos - 1));
+  return TextLetter(textPos) == PatternLetter(patternPos);
 }
 
 bool TIllesztes::CompareLetters(int64_t textPos, int64_t patternPos) {
