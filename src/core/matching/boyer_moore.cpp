@@ -28,7 +28,8 @@ static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
 
 /// What each step says, one sentence a line: T and P positions count from 1,
 /// as the grid's columns do, the shift s from 0. A mismatch names the rule
-/// that gave the shift and both rules' steps.
+/// that gave the shift and both rules' steps; the end of a run says the
+/// sentences shared with other matchers.
 constexpr auto kLines = cp1250::Text(
     u8"Indítás: a két tábla kész, s = 0 és j = m = {1}; az összehasonlítás a minta végéről indul, "
     u8"jobbról balra.\n"
@@ -39,16 +40,13 @@ constexpr auto kLines = cp1250::Text(
     u8"Eltérés: T[{1}] = {2}, P[{3}] = {4}; a rossz karakter szabály dönt, mert {3} - utolsó[{2}] = "
     u8"{3} - {6} = {7} többet lép, mint a jó szuffix szabály jó[{3}] = {5}: az új eltolás {8}, j := {9}.\n"
     u8"Eltérés: T[{1}] = {2}, P[{3}] = {4}; a jó szuffix szabály jó[{3}] = {5} és a rossz karakter szabály "
-    u8"{3} - utolsó[{2}] = {3} - {6} = {7} ugyanannyit lép: az új eltolás {8}, j := {9}.\n"
-    u8"A futás véget ért: találat {a1}. pozíción, az összehasonlítások száma {2}.\n"
-    u8"A futás véget ért: a minta már kilógna a szöveg végéből (s + m = {1} > n = {2}), nincs találat; "
-    u8"az összehasonlítások száma {3}.");
+    u8"{3} - utolsó[{2}] = {3} - {6} = {7} ugyanannyit lép: az új eltolás {8}, j := {9}.");
 
 /// The sentences by number.
 enum Said : int32_t {
-  kStarted = 1, kMatched, kAllMatched, kGoodSuffixShifted, kLastOccurrenceShifted, kBothShifted, kFound, kNotFound
+  kStarted = 1, kMatched, kAllMatched, kGoodSuffixShifted, kLastOccurrenceShifted, kBothShifted
 };
-static_assert(PseudocodeLineCount(kLines) == kNotFound);
+static_assert(PseudocodeLineCount(kLines) == kBothShifted);
 
 constexpr auto kGoodSuffixDecides = cp1250::Text(u8"A jó szuffix tábla döntött: ");
 constexpr auto kLastOccurrenceDecides = cp1250::Text(u8"Az utolsó előfordulás tábla döntött: ");
@@ -106,11 +104,7 @@ bool TIllesztes::BoyerMooreOver() const {
 
 bool TIllesztes::BoyerMooreStep() {
   if (BoyerMooreOver()) {
-    if (PatternPos < 1) {
-      Say(kLines, kFound, {int64_t{Shift} + 1, Comparisons});
-    } else {
-      Say(kLines, kNotFound, {int64_t{Shift} + PatternLength(), TextLength(), Comparisons});
-    }
+    SayFoundOrPastTheText(PatternPos < 1);
     return false;
   }
   const int64_t textPos = int64_t{Shift} + PatternPos;

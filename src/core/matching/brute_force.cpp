@@ -22,20 +22,15 @@ enum Line : int32_t { kInit = 1, kLoop, kCompare, kMatch, kShift, kEnd };
 static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
 
 /// What each step says, one sentence a line: T and P positions count from 1,
-/// as the grid's columns do, the shift s from 0.
+/// as the grid's columns do, the shift s from 0. A match and the end of a run
+/// say the sentences shared with other matchers.
 constexpr auto kLines = cp1250::Text(
     u8"Indítás: a minta a szöveg elején áll, s = 0 és j = 1; az összehasonlítás balról jobbra halad.\n"
-    u8"Egyezés: T[{1}] = P[{2}] = {3}, ezért j := {4}, és a minta következő betűje jön.\n"
-    u8"Egyezés: T[{1}] = P[{2}] = {3}, így j := {4} > m: a minta minden betűje egyezett, "
-    u8"találat {a5}. pozíción.\n"
-    u8"Eltérés: T[{1}] = {2}, P[{3}] = {4}, ezért a minta eggyel jobbra lép: az új eltolás {5}, j := 1.\n"
-    u8"A futás véget ért: találat {a1}. pozíción, az összehasonlítások száma {2}.\n"
-    u8"A futás véget ért: a minta már kilógna a szöveg végéből (s + m = {1} > n = {2}), nincs találat; "
-    u8"az összehasonlítások száma {3}.");
+    u8"Eltérés: T[{1}] = {2}, P[{3}] = {4}, ezért a minta eggyel jobbra lép: az új eltolás {5}, j := 1.");
 
 /// The sentences by number.
-enum Said : int32_t { kStarted = 1, kMatched, kAllMatched, kMismatched, kFound, kNotFound };
-static_assert(PseudocodeLineCount(kLines) == kNotFound);
+enum Said : int32_t { kStarted = 1, kMismatched };
+static_assert(PseudocodeLineCount(kLines) == kMismatched);
 
 constexpr auto kReason =
     cp1250::Text(u8"Eltérés után a Brute-Force mindig eggyel jobbra tolja a mintát: az új eltolás ");
@@ -58,11 +53,7 @@ bool TIllesztes::BruteForceOver() const {
 
 bool TIllesztes::BruteForceStep() {
   if (BruteForceOver()) {
-    if (PatternPos > PatternLength()) {
-      Say(kLines, kFound, {int64_t{Shift} + 1, Comparisons});
-    } else {
-      Say(kLines, kNotFound, {int64_t{Shift} + PatternLength(), TextLength(), Comparisons});
-    }
+    SayFoundOrPastTheText(PatternPos > PatternLength());
     return false;
   }
   const int64_t textPos = int64_t{Shift} + PatternPos;
@@ -70,11 +61,7 @@ bool TIllesztes::BruteForceStep() {
   if (CompareLetters(textPos, patternPos)) {
     ++PatternPos;
     ReportLines({kCompare, kMatch});
-    if (PatternPos > PatternLength()) {
-      Say(kLines, kAllMatched, {textPos, patternPos, TextLetter(textPos), PatternPos, int64_t{Shift} + 1});
-    } else {
-      Say(kLines, kMatched, {textPos, patternPos, TextLetter(textPos), PatternPos});
-    }
+    SayMatchLeftToRight(textPos, patternPos);
     return true;
   }
   PlaceCopy(int64_t{Shift} + 1);

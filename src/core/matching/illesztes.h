@@ -290,6 +290,14 @@ class TIllesztes {
   /// The step line of the running start or step: sentence `line` (from 1)
   /// of the matcher's table of sentences, its place holders filled (FillLine).
   void Say(std::string_view sentences, int32_t line, std::initializer_list<LineValue> values);
+  /// The step line of a left-to-right match of text character textPos with
+  /// pattern character patternPos, PatternPos already past it.
+  void SayMatchLeftToRight(int64_t textPos, int64_t patternPos);
+  /// The step line of the end of a run that found the pattern at position (from 1).
+  void SayFound(int64_t position);
+  /// The step line of the end of a run that found the pattern at Shift, or
+  /// whose copy would reach past the text.
+  void SayFoundOrPastTheText(bool found);
   /// The step line, kept by each step for StepBack.
   std::string stepLine_;
   /// Text and pattern character at a 1-based position.

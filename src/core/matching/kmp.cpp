@@ -30,7 +30,8 @@ enum Line : int32_t { kTable = 1, kInit, kLoop, kCompare, kMatch, kAtStart, kMov
 static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
 
 /// What each step says, one sentence a line: T and P positions count from 1,
-/// as the grid's columns do, the shift from 0.
+/// as the grid's columns do, the shift from 0. A found occurrence ends the run
+/// with the sentence shared with other matchers.
 constexpr auto kLines = cp1250::Text(
     u8"Indítás: a next tömb kész, i = 0 és j = 0; a minta a szöveg elején áll.\n"
     u8"Egyezés: T[{1}] = P[{2}] = {3}, ezért i := {4} és j := {5}.\n"
@@ -42,12 +43,11 @@ constexpr auto kLines = cp1250::Text(
     u8"a minta első {6} betűje egyezőként marad, az új eltolás {7}, és T[{1}] jön újra.\n"
     u8"Eltérés: T[{1}] = {2}, P[{3}] = {4}; a next tömb szerint next[{5}] = {6}, ezért j := {6}: "
     u8"a minta eleje az eltérő szövegbetű alá kerül, az új eltolás {7}.\n"
-    u8"A futás véget ért: találat {a1}. pozíción, az összehasonlítások száma {2}.\n"
     u8"A futás véget ért: elfogyott a szöveg (i = n = {1}), nincs találat; az összehasonlítások száma {2}.");
 
 /// The sentences by number.
 enum Said : int32_t {
-  kStarted = 1, kMatched, kAllMatched, kMovedOn, kFellBack, kFellBackToStart, kFound, kNotFound
+  kStarted = 1, kMatched, kAllMatched, kMovedOn, kFellBack, kFellBackToStart, kNotFound
 };
 static_assert(PseudocodeLineCount(kLines) == kNotFound);
 
@@ -92,7 +92,7 @@ bool TIllesztes::KmpOver() const { return TextPos >= TextLength() || PatternPos 
 bool TIllesztes::KmpStep() {
   if (KmpOver()) {
     if (PatternPos >= PatternLength()) {
-      Say(kLines, kFound, {KmpShift() + 1, Comparisons});
+      SayFound(KmpShift() + 1);
     } else {
       Say(kLines, kNotFound, {TextPos, Comparisons});
     }

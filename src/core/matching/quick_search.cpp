@@ -28,28 +28,21 @@ enum Line : int32_t { kTable = 1, kInit, kLoop, kCompare, kMatch, kAtTextEnd, kS
 static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
 
 /// What each step says, one sentence a line: T and P positions count from 1,
-/// as the grid's columns do, the shift s from 0.
+/// as the grid's columns do, the shift s from 0. A match and the other ends of
+/// a run say the sentences shared with other matchers.
 constexpr auto kLines = cp1250::Text(
     u8"Indítás: a shift tábla kész, s = 0 és j = 1; az összehasonlítás balról jobbra halad.\n"
-    u8"Egyezés: T[{1}] = P[{2}] = {3}, ezért j := {4}, és a minta következő betűje jön.\n"
-    u8"Egyezés: T[{1}] = P[{2}] = {3}, így j := {4} > m: a minta minden betűje egyezett, "
-    u8"találat {a5}. pozíción.\n"
     u8"Eltérés: T[{1}] = {2}, P[{3}] = {4}; a minta alatti rész után nincs több szövegbetű "
     u8"(s + m + 1 = {5} > n = {6}), ezért j := 0: a minta nem léphet tovább.\n"
     u8"Eltérés: T[{1}] = {2}, P[{3}] = {4}; a minta alatti rész utáni betű T[{5}] = {6}, "
     u8"a shift tábla szerint shift[{6}] = {7}: az új eltolás {8}, j := 1.\n"
     u8"Eltérés: T[{1}] = {2}, P[{3}] = {4}; a minta alatti rész utáni betű, T[{5}] = {6}, nincs a mintában, "
     u8"ezért a minta a shift tábla egyéb értékével, m + 1 = {7} hellyel lép tovább: az új eltolás {8}, j := 1.\n"
-    u8"A futás véget ért: találat {a1}. pozíción, az összehasonlítások száma {2}.\n"
-    u8"A futás véget ért: a minta nem léphetett tovább, nincs találat; az összehasonlítások száma {1}.\n"
-    u8"A futás véget ért: a minta már kilógna a szöveg végéből (s + m = {1} > n = {2}), nincs találat; "
-    u8"az összehasonlítások száma {3}.");
+    u8"A futás véget ért: a minta nem léphetett tovább, nincs találat; az összehasonlítások száma {1}.");
 
 /// The sentences by number.
-enum Said : int32_t {
-  kStarted = 1, kMatched, kAllMatched, kStopped, kShifted, kSkipped, kFound, kStoppedBefore, kNotFound
-};
-static_assert(PseudocodeLineCount(kLines) == kNotFound);
+enum Said : int32_t { kStarted = 1, kStopped, kShifted, kSkipped, kStoppedBefore };
+static_assert(PseudocodeLineCount(kLines) == kStoppedBefore);
 
 constexpr auto kLetterAfter = cp1250::Text(u8"A minta utáni szövegbetű ");
 constexpr auto kTableSays = cp1250::Text(u8", a shift tábla szerint shift[");
@@ -89,8 +82,7 @@ bool TIllesztes::QuickSearchStep() {
   if (CompareLetters(textPos, patternPos)) {
     ++PatternPos;
     ReportLines({kCompare, kMatch});
-    Say(kLines, PatternPos > PatternLength() ? kAllMatched : kMatched,
-        {textPos, patternPos, textLetter, PatternPos, int64_t{Shift} + 1});
+    SayMatchLeftToRight(textPos, patternPos);
     return true;
   }
   const int64_t afterCopy = int64_t{Shift} + PatternLength() + 1;
@@ -111,12 +103,10 @@ bool TIllesztes::QuickSearchStep() {
 }
 
 void TIllesztes::SayQuickSearchEnd() {
-  if (PatternPos > PatternLength()) {
-    Say(kLines, kFound, {int64_t{Shift} + 1, Comparisons});
-  } else if (PatternPos < 1) {
+  if (PatternPos < 1) {
     Say(kLines, kStoppedBefore, {Comparisons});
   } else {
-    Say(kLines, kNotFound, {int64_t{Shift} + PatternLength(), TextLength(), Comparisons});
+    SayFoundOrPastTheText(PatternPos > PatternLength());
   }
 }
 
