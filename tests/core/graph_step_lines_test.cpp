@@ -10,7 +10,7 @@
 #include "run/run_controller.h"
 #include "text/cp1250.h"
 #include "text/errors.h"
-#include "text/sentence.h"
+#include "text/step_line.h"
 
 namespace zendolo {
 namespace {
@@ -264,7 +264,7 @@ TEST_F(StepLines, EveryStepOfRandomRunsHasAWholeLineThatStepBackRestores) {
       }
       for (const std::string& line : lines) {
         EXPECT_FALSE(line.empty());
-        EXPECT_FALSE(HasPlaceHolder(line)) << cp1250::ToUtf8(line);
+        EXPECT_FALSE(HasPlaceholder(line)) << cp1250::ToUtf8(line);
         EXPECT_EQ(line.back(), '.') << cp1250::ToUtf8(line);
       }
       for (std::size_t k = lines.size() - 1; k > 0 && g.CanStepBack(); --k) {

@@ -14,7 +14,6 @@
 #include "text/errors.h"
 #include "text/messages.h"
 #include "text/seged.h"
-#include "text/sentence.h"
 #include "text/sinks.h"
 
 namespace zendolo {
@@ -49,23 +48,6 @@ TEST(ArticleFor, FollowsTheSoundOfTheLabel) {
                         Case{"(2, 3)", "a"}, Case{"(", "a"}}) {
     EXPECT_EQ(ArticleFor(c.label), c.article) << c.label;
   }
-}
-
-TEST(FillSentence, FillsEachPlaceHolderAndChoosesTheArticleByTheValue) {
-  EXPECT_EQ(FillSentence("%A1 csúcs, %a2 él: %3 (%1).", {"1", "(2, 3)", "végtelen"}),
-            "Az 1 csúcs, a (2, 3) él: végtelen (1).");
-  EXPECT_EQ(FillSentence("%A2 és %a1, %2%", {"5", "B"}), "A B és az 5, B%");
-  const std::string unfilled = FillSentence("d[%1] = %2, %a3", {"4"});
-  EXPECT_EQ(unfilled, "d[4] = %2, %a3");
-  EXPECT_TRUE(HasPlaceHolder(unfilled));
-  EXPECT_FALSE(HasPlaceHolder("100% %a %0 %"));
-}
-
-TEST(JoinedList, ListsAsASentenceDoes) {
-  EXPECT_EQ(JoinedList({}), "");
-  EXPECT_EQ(JoinedList({"x"}), "x");
-  EXPECT_EQ(cp1250::ToUtf8(JoinedList({"x", "y"})), "x és y");
-  EXPECT_EQ(cp1250::ToUtf8(JoinedList({"x", "y", "z"})), "x, y és z");
 }
 
 TEST(StrToInt, AcceptsThePlatformForms) {

@@ -10,7 +10,7 @@
 #include "text/messages.h"
 #include "text/convert.h"
 #include "text/pseudocode.h"
-#include "text/sentence.h"
+#include "text/step_line.h"
 
 namespace zendolo {
 
@@ -52,23 +52,23 @@ constexpr auto kStart = cp1250::Text(
     u8"Indítás: minden csúcs fehér, pi = NIL, mindkét verem üres; az első menet mélységi bejárással keres "
     u8"visszaélt.");
 constexpr auto kRoot = cp1250::Text(
-    u8"A verem üres, ezért %a1 csúcs, az első fehér, új gyökér lett: szürke lett, és a verembe került.");
+    u8"A verem üres, ezért {a1} csúcs, az első fehér, új gyökér lett: szürke lett, és a verembe került.");
 constexpr auto kTreeArc = cp1250::Text(
-    u8"A verem tetején álló %1 csúcs következő éle, %a2, fehér csúcsba vezet: %a3 csúcs szürke lett, "
-    u8"pi[%3] := %1, és a verembe került.");
+    u8"A verem tetején álló {1} csúcs következő éle, {a2}, fehér csúcsba vezet: {a3} csúcs szürke lett, "
+    u8"pi[{3}] := {1}, és a verembe került.");
 constexpr auto kBlackTarget = cp1250::Text(
-    u8"A verem tetején álló %1 csúcs következő éle, %a2, fekete csúcsba vezet: ez nem visszaél, a keresés "
+    u8"A verem tetején álló {1} csúcs következő éle, {a2}, fekete csúcsba vezet: ez nem visszaél, a keresés "
     u8"folytatódik.");
 constexpr auto kBackArc = cp1250::Text(
-    u8"A verem tetején álló %1 csúcs következő éle, %a2, szürke csúcsba vezet: ez visszaél, a gráfban irányított "
+    u8"A verem tetején álló {1} csúcs következő éle, {a2}, szürke csúcsba vezet: ez visszaél, a gráfban irányított "
     u8"kör van, tehát nem DAG, és a futás véget ért.");
 constexpr auto kFinish = cp1250::Text(
-    u8"%A1 csúcsnak nincs több meg nem vizsgált éle: fekete lett, kikerült a veremből, és a 2. verembe került.");
+    u8"{A1} csúcsnak nincs több meg nem vizsgált éle: fekete lett, kikerült a veremből, és a 2. verembe került.");
 constexpr auto kDag = cp1250::Text(
     u8"A verem üres, nincs több fehér csúcs, és visszaélt nem találtunk: a gráf DAG, a sorrend a 2. verem "
     u8"kiírva.");
 constexpr auto kWriteVertex =
-    cp1250::Text(u8"%A1 csúcs kikerült a 2. verem tetejéről, és a sorrend végére került.");
+    cp1250::Text(u8"{A1} csúcs kikerült a 2. verem tetejéről, és a sorrend végére került.");
 constexpr auto kEnd = cp1250::Text(
     u8"A 2. verem kiürült: a sorrend kész, benne minden él előrébb álló csúcsból hátrébb állóba mutat.");
 }  // namespace lines
@@ -112,24 +112,24 @@ constexpr auto kStart = cp1250::Text(
     u8"csúcsok a 2. verembe kerülnek.");
 // The first pass says its roots, tree arcs and finishes as topological order does.
 constexpr auto kReachedTarget = cp1250::Text(
-    u8"A verem tetején álló %1 csúcs következő éle, %a2, nem fehér csúcsba vezet: a keresés folytatódik.");
+    u8"A verem tetején álló {1} csúcs következő éle, {a2}, nem fehér csúcsba vezet: a keresés folytatódik.");
 constexpr auto kTranspose = cp1250::Text(
     u8"Az első menet véget ért: a gráfot transzponáltuk, minden csúcs újra fehér, és a második menet a 2. verem "
     u8"sorrendjében választ gyökeret.");
 constexpr auto kSecondTreeArc = cp1250::Text(
-    u8"A verem tetején álló %1 csúcs következő éle, %a2, fehér csúcsba vezet: %a3 csúcs szürke lett, "
-    u8"pi[%3] := %1, a verembe került, és %a1 csúcs komponensébe tartozik.");
+    u8"A verem tetején álló {1} csúcs következő éle, {a2}, fehér csúcsba vezet: {a3} csúcs szürke lett, "
+    u8"pi[{3}] := {1}, a verembe került, és {a1} csúcs komponensébe tartozik.");
 constexpr auto kFinishSecond = cp1250::Text(
-    u8"%A1 csúcsnak nincs több meg nem vizsgált éle: fekete lett, és kikerült a veremből.");
+    u8"{A1} csúcsnak nincs több meg nem vizsgált éle: fekete lett, és kikerült a veremből.");
 constexpr auto kTakeRoot = cp1250::Text(
-    u8"A verem üres, ezért %a1 csúcs kikerült a 2. verem tetejéről; még fehér, így új gyökér lett: szürke lett, "
+    u8"A verem üres, ezért {a1} csúcs kikerült a 2. verem tetejéről; még fehér, így új gyökér lett: szürke lett, "
     u8"a verembe került, és új komponenst kezd.");
 constexpr auto kTakeReached = cp1250::Text(
-    u8"A verem üres, ezért %a1 csúcs kikerült a 2. verem tetejéről; már nem fehér, így nem kezd új fát.");
+    u8"A verem üres, ezért {a1} csúcs kikerült a 2. verem tetejéről; már nem fehér, így nem kezd új fát.");
 constexpr auto kSecondDone = cp1250::Text(
     u8"A 2. verem kiürült: a második menet véget ért, és minden fája egy erősen összefüggő komponens.");
 constexpr auto kEnd = cp1250::Text(
-    u8"A második menet fáinak csúcsai egy-egy közös színt kaptak: a gráfnak %1 erősen összefüggő komponense "
+    u8"A második menet fáinak csúcsai egy-egy közös színt kaptak: a gráfnak {1} erősen összefüggő komponense "
     u8"van.");
 }  // namespace lines
 
@@ -187,7 +187,7 @@ bool TGraf::TickAcyclicPass() {
   if (Stack.IsEmpty()) {
     if (PushWhiteRoot()) {
       ReportLines({kLoop, kStackEmpty, kRoot});
-      SetStepLine(FillSentence(lines::kRoot, {Stack.Top()->Label}));
+      SetStepLine(FillLine(lines::kRoot, {Stack.Top()->Label}));
       return true;
     }
     AppendLines(pi, {msg::kDag, "", msg::kOrder, msg::kOrderFromStack2, ""});
@@ -202,21 +202,21 @@ bool TGraf::TickAcyclicPass() {
   switch (DfsAdvance(u, &Stack2)) {
     case DepthFirstMove::kTreeArc:
       ReportLines({kWhite, kDiscover});
-      SetStepLine(FillSentence(lines::kTreeArc, {u->Label, arc.text, arc.target->Label}));
+      SetStepLine(FillLine(lines::kTreeArc, {u->Label, arc.text, arc.target->Label}));
       return true;
     case DepthFirstMove::kOtherArc:
     case DepthFirstMove::kSeenEdge:
       ReportLines({kWhite, kGrey});
-      SetStepLine(FillSentence(lines::kBlackTarget, {u->Label, arc.text}));
+      SetStepLine(FillLine(lines::kBlackTarget, {u->Label, arc.text}));
       return true;
     case DepthFirstMove::kFinish:
       ReportLines({kFinish});
-      SetStepLine(FillSentence(lines::kFinish, {u->Label}));
+      SetStepLine(FillLine(lines::kFinish, {u->Label}));
       return true;
     case DepthFirstMove::kBackArc: break;
   }
   ReportLines({kWhite, kGrey, kBackArc});
-  SetStepLine(FillSentence(lines::kBackArc, {u->Label, arc.text}));
+  SetStepLine(FillLine(lines::kBackArc, {u->Label, arc.text}));
   AppendLines(pi, {"", msg::kNotDag, msg::kEnd});
   return false;
 }
@@ -228,7 +228,7 @@ bool TGraf::TickWriteOrder() {
   }
   ReportLines({topological::kOrderLoop, topological::kWriteVertex});
   const TCsucs* const v = Pop(Stack2);
-  SetStepLine(FillSentence(topological::lines::kWriteVertex, {v->Label}));
+  SetStepLine(FillLine(topological::lines::kWriteVertex, {v->Label}));
   LineSink& pi = Controls.PiList();
   const std::string line = v->Label + ",";
   if (pi.Count() == 0) {
@@ -254,7 +254,7 @@ bool TGraf::TickStrongComponents() {
     default:
       AppendLines(Controls.PiList(), {msg::kColouring1, msg::kColouring2, msg::kColouring3,
                                       msg::kColouring4, msg::kColouring5});
-      SetStepLine(FillSentence(components::lines::kEnd, {IntToStr(ColourComponents())}));
+      SetStepLine(FillLine(components::lines::kEnd, {IntToStr(ColourComponents())}));
       ReportLines({components::kEnd});
       return false;
   }
@@ -277,22 +277,22 @@ void TGraf::TickFirstPass() {
     switch (DfsAdvance(u, &Stack2)) {
       case DepthFirstMove::kTreeArc:
         ReportLines({kWhite, kDiscover});
-        SetStepLine(FillSentence(topological::lines::kTreeArc, {u->Label, arc.text, arc.target->Label}));
+        SetStepLine(FillLine(topological::lines::kTreeArc, {u->Label, arc.text, arc.target->Label}));
         break;
       case DepthFirstMove::kFinish:
         ReportLines({kFinish});
-        SetStepLine(FillSentence(topological::lines::kFinish, {u->Label}));
+        SetStepLine(FillLine(topological::lines::kFinish, {u->Label}));
         break;
       default:
         ReportLines({kWhite});
-        SetStepLine(FillSentence(lines::kReachedTarget, {u->Label, arc.text}));
+        SetStepLine(FillLine(lines::kReachedTarget, {u->Label, arc.text}));
         break;
     }
     return;
   }
   if (PushWhiteRoot()) {
     ReportLines({kLoop, kStackEmpty, kRoot});
-    SetStepLine(FillSentence(topological::lines::kRoot, {Stack.Top()->Label}));
+    SetStepLine(FillLine(topological::lines::kRoot, {Stack.Top()->Label}));
     return;
   }
   AppendLines(Controls.PiList(), {msg::kSecondPass1, msg::kSecondPass2, msg::kSecondPass3, ""});
@@ -310,10 +310,10 @@ void TGraf::TickSecondPass() {
     const NextArc arc = NextArcOf(*u);
     switch (DfsAdvance(u, nullptr)) {
       case DepthFirstMove::kTreeArc:
-        SetStepLine(FillSentence(lines::kSecondTreeArc, {u->Label, arc.text, arc.target->Label}));
+        SetStepLine(FillLine(lines::kSecondTreeArc, {u->Label, arc.text, arc.target->Label}));
         break;
-      case DepthFirstMove::kFinish: SetStepLine(FillSentence(lines::kFinishSecond, {u->Label})); break;
-      default: SetStepLine(FillSentence(lines::kReachedTarget, {u->Label, arc.text})); break;
+      case DepthFirstMove::kFinish: SetStepLine(FillLine(lines::kFinishSecond, {u->Label})); break;
+      default: SetStepLine(FillLine(lines::kReachedTarget, {u->Label, arc.text})); break;
     }
     ReportLines({kSecondLoop, kSecondStackEmpty, kSecondStep});
     return;
@@ -330,7 +330,7 @@ void TGraf::TickSecondPass() {
   const bool root = v && SameVertexStyle(v->Style, WhiteStyle);
   if (root) PushRoot(v);
   ReportLines({kSecondLoop, kSecondStackEmpty, kTakeRoot, kSecondRoot});
-  SetStepLine(FillSentence(root ? std::string_view(lines::kTakeRoot) : lines::kTakeReached, {label}));
+  SetStepLine(FillLine(root ? std::string_view(lines::kTakeRoot) : lines::kTakeReached, {label}));
 }
 
 }  // namespace zendolo

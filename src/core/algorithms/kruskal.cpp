@@ -7,7 +7,7 @@
 #include "text/convert.h"
 #include "text/cp1250.h"
 #include "text/pseudocode.h"
-#include "text/sentence.h"
+#include "text/step_line.h"
 
 namespace zendolo {
 
@@ -37,10 +37,10 @@ namespace lines {
 constexpr auto kStart = cp1250::Text(
     u8"Indítás: minden csúcs külön komponens, saját színnel és számmal; minden él eldöntetlen.");
 constexpr auto kJoin = cp1250::Text(
-    u8"%A1 él (súlya %2) a legkisebb súlyú eldöntetlen él, és két különböző komponenst köt össze: a fába került "
-    u8"(kék), pi[%4] := %3, és %a4 csúcs komponense %a3 csúcséba olvadt.");
+    u8"{A1} él (súlya {2}) a legkisebb súlyú eldöntetlen él, és két különböző komponenst köt össze: a fába került "
+    u8"(kék), pi[{4}] := {3}, és {a4} csúcs komponense {a3} csúcséba olvadt.");
 constexpr auto kReject = cp1250::Text(
-    u8"%A1 él (súlya %2) a legkisebb súlyú eldöntetlen él, de két végpontja már egy komponensben van, így kört "
+    u8"{A1} él (súlya {2}) a legkisebb súlyú eldöntetlen él, de két végpontja már egy komponensben van, így kört "
     u8"zárna: elvetettük (piros).");
 constexpr auto kEnd =
     cp1250::Text(u8"Nincs több eldöntetlen él: a futás véget ért, a kék élek minimális feszítőerdőt adnak.");
@@ -106,7 +106,7 @@ std::string TGraf::KruskalStep(TCsucs* u, TCsucs* v, int32_t weight) {
   if (SameVertexStyle(u->Style, v->Style)) {
     SetArcStyle(u, v, RedArcStyle, 6);
     ReportLines({kReject});
-    return FillSentence(lines::kReject, {arc, IntToStr(weight)});
+    return FillLine(lines::kReject, {arc, IntToStr(weight)});
   }
   SetArcStyle(u, v, BlueArcStyle, 4);
   ReportLines({kJoin});
@@ -116,7 +116,7 @@ std::string TGraf::KruskalStep(TCsucs* u, TCsucs* v, int32_t weight) {
   const TCsucsStilus joining = u->Style;
   ReplaceVertexStyle(joined, joining);
   RenumberFirst(v->FirstNumber, u->FirstNumber);
-  return FillSentence(lines::kJoin, {arc, IntToStr(weight), u->Label, v->Label});
+  return FillLine(lines::kJoin, {arc, IntToStr(weight), u->Label, v->Label});
 }
 
 void TGraf::StartKruskal() {

@@ -7,7 +7,7 @@
 #include "text/errors.h"
 #include "text/messages.h"
 #include "text/pseudocode.h"
-#include "text/sentence.h"
+#include "text/step_line.h"
 
 namespace zendolo {
 
@@ -35,16 +35,16 @@ constexpr auto kReason2 =
 /// The line of each kind of start and step.
 namespace lines {
 constexpr auto kStart = cp1250::Text(
-    u8"Indítás: minden csúcs fehér, d = végtelen, pi = NIL; %a1 startcsúcs szürke lett, d[%1] = 0.");
+    u8"Indítás: minden csúcs fehér, d = végtelen, pi = NIL; {a1} startcsúcs szürke lett, d[{1}] = 0.");
 constexpr auto kNoneLighter = cp1250::Text(
-    u8"%A1 csúcs a legkisebb d értékű szürke csúcs (d[%1] = %2): fekete lett, a fához került; egyik éle sem "
+    u8"{A1} csúcs a legkisebb d értékű szürke csúcs (d[{1}] = {2}): fekete lett, a fához került; egyik éle sem "
     u8"könnyebb a szomszédja eddigi d értékénél.");
 constexpr auto kOneLighter = cp1250::Text(
-    u8"%A1 csúcs a legkisebb d értékű szürke csúcs (d[%1] = %2): fekete lett, a fához került; %a3 él könnyebb: "
-    u8"%4, pi[%5] := %1, és %a5 csúcs szürke.");
+    u8"{A1} csúcs a legkisebb d értékű szürke csúcs (d[{1}] = {2}): fekete lett, a fához került; {a3} él könnyebb: "
+    u8"{4}, pi[{5}] := {1}, és {a5} csúcs szürke.");
 constexpr auto kLighter = cp1250::Text(
-    u8"%A1 csúcs a legkisebb d értékű szürke csúcs (d[%1] = %2): fekete lett, a fához került; könnyebb élei "
-    u8"mentén %3; e csúcsok szürkék, pi értékük %1.");
+    u8"{A1} csúcs a legkisebb d értékű szürke csúcs (d[{1}] = {2}): fekete lett, a fához került; könnyebb élei "
+    u8"mentén {3}; e csúcsok szürkék, pi értékük {1}.");
 constexpr auto kEnd = cp1250::Text(
     u8"Nincs több szürke csúcs: a futás véget ért; irányítatlan gráfban a pi élei minimális feszítőfát adnak.");
 }  // namespace lines
@@ -86,7 +86,7 @@ void TGraf::StartPrim() {
   PrimInit();
   WriteHeadings(true);
   ReportLines({kInit, kSource});
-  SetStepLine(FillSentence(lines::kStart, {StartVertex->Label}));
+  SetStepLine(FillLine(lines::kStart, {StartVertex->Label}));
 }
 
 bool TGraf::TickPrim() {
@@ -100,12 +100,12 @@ bool TGraf::TickPrim() {
   AppendRows();
   const std::string d = DistanceText(u->D);
   if (lowered.empty()) {
-    SetStepLine(FillSentence(lines::kNoneLighter, {u->Label, d}));
+    SetStepLine(FillLine(lines::kNoneLighter, {u->Label, d}));
   } else if (lowered.size() == 1) {
     const Lowered& l = lowered.front();
-    SetStepLine(FillSentence(lines::kOneLighter, {u->Label, d, ArcText(*u, *l.to), LoweredText(l), l.to->Label}));
+    SetStepLine(FillLine(lines::kOneLighter, {u->Label, d, ArcText(*u, *l.to), LoweredText(l), l.to->Label}));
   } else {
-    SetStepLine(FillSentence(lines::kLighter, {u->Label, d, LoweredList(lowered)}));
+    SetStepLine(FillLine(lines::kLighter, {u->Label, d, LoweredList(lowered)}));
   }
   return true;
 }

@@ -12,7 +12,7 @@
 #include "text/errors.h"
 #include "text/messages.h"
 #include "text/pseudocode.h"
-#include "text/sentence.h"
+#include "text/step_line.h"
 
 namespace zendolo {
 
@@ -41,16 +41,16 @@ constexpr auto kReason2 = cp1250::Text(u8"), egyenlők közül az elsőé.");
 /// The line of each kind of start and step.
 namespace lines {
 constexpr auto kStart = cp1250::Text(
-    u8"Indítás: minden csúcs fehér, d = végtelen, pi = NIL; %a1 startcsúcsra d[%1] = 0.");
+    u8"Indítás: minden csúcs fehér, d = végtelen, pi = NIL; {a1} startcsúcsra d[{1}] = 0.");
 constexpr auto kNoneLowered = cp1250::Text(
-    u8"%A1 csúcs a legkisebb d értékű fehér csúcs (d[%1] = %2): fekete, vagyis befejezett lett; "
+    u8"{A1} csúcs a legkisebb d értékű fehér csúcs (d[{1}] = {2}): fekete, vagyis befejezett lett; "
     u8"egyik éle mentén sem csökkent d.");
 constexpr auto kOneLowered = cp1250::Text(
-    u8"%A1 csúcs a legkisebb d értékű fehér csúcs (d[%1] = %2): fekete, vagyis befejezett lett; "
-    u8"közelítés %a3 élen: %4, pi[%5] := %1.");
+    u8"{A1} csúcs a legkisebb d értékű fehér csúcs (d[{1}] = {2}): fekete, vagyis befejezett lett; "
+    u8"közelítés {a3} élen: {4}, pi[{5}] := {1}.");
 constexpr auto kLowered = cp1250::Text(
-    u8"%A1 csúcs a legkisebb d értékű fehér csúcs (d[%1] = %2): fekete, vagyis befejezett lett; "
-    u8"közelítés az élein: %3; e csúcsok pi értéke %1 lett.");
+    u8"{A1} csúcs a legkisebb d értékű fehér csúcs (d[{1}] = {2}): fekete, vagyis befejezett lett; "
+    u8"közelítés az élein: {3}; e csúcsok pi értéke {1} lett.");
 constexpr auto kEnd = cp1250::Text(
     u8"Nincs több fehér csúcs: a futás véget ért; nemnegatív súlyok esetén d[v] a startcsúcsból v-be vezető "
     u8"legrövidebb út hossza.");
@@ -82,22 +82,22 @@ static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
 /// The line of each kind of start and step.
 namespace lines {
 constexpr auto kStart = cp1250::Text(
-    u8"Indítás: minden csúcsra d = végtelen, pi = NIL; %a1 startcsúcsra d[%1] = 0, és menet = 1.");
+    u8"Indítás: minden csúcsra d = végtelen, pi = NIL; {a1} startcsúcsra d[{1}] = 0, és menet = 1.");
 constexpr auto kNoneLowered = cp1250::Text(
-    u8"%1. menet: minden élen megpróbáltunk közelíteni, de egyik d érték sem csökkent.");
+    u8"{1}. menet: minden élen megpróbáltunk közelíteni, de egyik d érték sem csökkent.");
 constexpr auto kOneLowered = cp1250::Text(
-    u8"%1. menet: minden élen megpróbáltunk közelíteni; egy közelítés sikerült, %a2 élen: %3, pi[%4] := %5.");
+    u8"{1}. menet: minden élen megpróbáltunk közelíteni; egy közelítés sikerült, {a2} élen: {3}, pi[{4}] := {5}.");
 constexpr auto kLowered =
-    cp1250::Text(u8"%1. menet: minden élen megpróbáltunk közelíteni; %2 közelítés sikerült: %3.");
+    cp1250::Text(u8"{1}. menet: minden élen megpróbáltunk közelíteni; {2} közelítés sikerült: {3}.");
 constexpr auto kManyLowered = cp1250::Text(
-    u8"%1. menet: minden élen megpróbáltunk közelíteni; %2 közelítés sikerült, az első négy: %3.");
+    u8"{1}. menet: minden élen megpróbáltunk közelíteni; {2} közelítés sikerült, az első négy: {3}.");
 /// One of kLowered's list.
-constexpr auto kLoweredItem = cp1250::Text(u8"%a1 élen %2");
+constexpr auto kLoweredItem = cp1250::Text(u8"{a1} élen {2}");
 constexpr auto kNoNegativeCycle = cp1250::Text(
     u8"Ellenőrzés: egyik élen sem csökkenthető tovább d, tehát a startcsúcsból nem érhető el negatív kör; "
     u8"d[v] a legrövidebb út hossza.");
 constexpr auto kNegativeCycle = cp1250::Text(
-    u8"Ellenőrzés: %a1 élen d[%2] még csökkenthető volna (%3 + %4 < %5), tehát a startcsúcsból negatív kör "
+    u8"Ellenőrzés: {a1} élen d[{2}] még csökkenthető volna ({3} + {4} < {5}), tehát a startcsúcsból negatív kör "
     u8"érhető el, és a d listába a „Negatív kör!” sor került.");
 }  // namespace lines
 
@@ -128,14 +128,14 @@ constexpr auto kStart = cp1250::Text(
     u8"Indítás: D[i, j] az (i, j) él súlya, D[i, i] = 0, és végtelen, ahol nincs él; Pi[i, j] = j, ahol van él; "
     u8"k, i és j az első csúcstól indul.");
 constexpr auto kImprove = cp1250::Text(
-    u8"(%1, %2): D[%1, %2] = %4 > D[%1, %3] + D[%3, %2] = %5, tehát %5 lesz, az út %a3 csúcson át megy.");
+    u8"({1}, {2}): D[{1}, {2}] = {4} > D[{1}, {3}] + D[{3}, {2}] = {5}, tehát {5} lesz, az út {a3} csúcson át megy.");
 constexpr auto kKeep = cp1250::Text(
-    u8"(%1, %2): D[%1, %2] = %4, és D[%1, %3] + D[%3, %2] = %5 nem kisebb, tehát D[%1, %2] marad.");
+    u8"({1}, {2}): D[{1}, {2}] = {4}, és D[{1}, {3}] + D[{3}, {2}] = {5} nem kisebb, tehát D[{1}, {2}] marad.");
 constexpr auto kNextI =
-    cp1250::Text(u8"Az i ciklus továbblép: i = %1, j újra az első csúcstól indul (k = %2).");
-constexpr auto kIDone = cp1250::Text(u8"A k = %1 kör minden i-jét végignéztük: a k ciklus lép tovább.");
+    cp1250::Text(u8"Az i ciklus továbblép: i = {1}, j újra az első csúcstól indul (k = {2}).");
+constexpr auto kIDone = cp1250::Text(u8"A k = {1} kör minden i-jét végignéztük: a k ciklus lép tovább.");
 constexpr auto kNextK = cp1250::Text(
-    u8"A k ciklus továbblép: k = %1, mostantól %a1 csúcson át vezető utakat vizsgáljuk, i és j újra az első "
+    u8"A k ciklus továbblép: k = {1}, mostantól {a1} csúcson át vezető utakat vizsgáljuk, i és j újra az első "
     u8"csúcstól indul.");
 constexpr auto kKDone =
     cp1250::Text(u8"A k ciklus minden csúcsot végigjárt: a következő lépés befejezi a futást.");
@@ -226,7 +226,7 @@ void TGraf::StartDijkstra() {
   DijkstraInit();
   WriteHeadings(true);
   ReportLines({dijkstra::kInit, dijkstra::kSource});
-  SetStepLine(FillSentence(dijkstra::lines::kStart, {StartVertex->Label}));
+  SetStepLine(FillLine(dijkstra::lines::kStart, {StartVertex->Label}));
 }
 
 bool TGraf::TickDijkstra() {
@@ -241,12 +241,12 @@ bool TGraf::TickDijkstra() {
   AppendRows();
   const std::string d = DistanceText(u->D);
   if (lowered.empty()) {
-    SetStepLine(FillSentence(kNoneLowered, {u->Label, d}));
+    SetStepLine(FillLine(kNoneLowered, {u->Label, d}));
   } else if (lowered.size() == 1) {
     const Lowered& l = lowered.front();
-    SetStepLine(FillSentence(kOneLowered, {u->Label, d, ArcText(*u, *l.to), LoweredText(l), l.to->Label}));
+    SetStepLine(FillLine(kOneLowered, {u->Label, d, ArcText(*u, *l.to), LoweredText(l), l.to->Label}));
   } else {
-    SetStepLine(FillSentence(kLowered, {u->Label, d, LoweredList(lowered)}));
+    SetStepLine(FillLine(kLowered, {u->Label, d, LoweredList(lowered)}));
   }
   return true;
 }
@@ -320,7 +320,7 @@ std::string TGraf::BellmanFordCheck() {
         ReportLines({bellman_ford::kNegativeCycle});
         Controls.DList().Append(msg::kNegativeCycle);
         SetArcStyle(u, a->Target, RedArcStyle, 4);
-        return FillSentence(kNegativeCycle, {ArcText(*u, *a->Target), a->Target->Label, DistanceText(u->D),
+        return FillLine(kNegativeCycle, {ArcText(*u, *a->Target), a->Target->Label, DistanceText(u->D),
                                              IntToStr(a->Weight), DistanceText(a->Target->D)});
       }
     }
@@ -332,7 +332,7 @@ void TGraf::StartBellmanFord() {
   BellmanFordInit();
   WriteHeadings(true);
   ReportLines({bellman_ford::kInit, bellman_ford::kSource});
-  SetStepLine(FillSentence(bellman_ford::lines::kStart, {StartVertex->Label}));
+  SetStepLine(FillLine(bellman_ford::lines::kStart, {StartVertex->Label}));
 }
 
 bool TGraf::TickBellmanFord() {
@@ -347,16 +347,16 @@ bool TGraf::TickBellmanFord() {
   const std::vector<Lowered> lowered = BellmanFordPass();
   AppendRows();
   if (lowered.empty()) {
-    SetStepLine(FillSentence(kNoneLowered, {pass}));
+    SetStepLine(FillLine(kNoneLowered, {pass}));
   } else if (lowered.size() == 1) {
     const Lowered& l = lowered.front();
-    SetStepLine(FillSentence(kOneLowered, {pass, ArcText(*l.from, *l.to), LoweredText(l), l.to->Label, l.from->Label}));
+    SetStepLine(FillLine(kOneLowered, {pass, ArcText(*l.from, *l.to), LoweredText(l), l.to->Label, l.from->Label}));
   } else {
     std::vector<std::string> items;
     for (std::size_t k = 0; k < lowered.size() && k < bellman_ford::kListedLowered; ++k) {
-      items.push_back(FillSentence(kLoweredItem, {ArcText(*lowered[k].from, *lowered[k].to), LoweredText(lowered[k])}));
+      items.push_back(FillLine(kLoweredItem, {ArcText(*lowered[k].from, *lowered[k].to), LoweredText(lowered[k])}));
     }
-    SetStepLine(FillSentence(lowered.size() > bellman_ford::kListedLowered ? std::string_view(kManyLowered) : kLowered,
+    SetStepLine(FillLine(lowered.size() > bellman_ford::kListedLowered ? std::string_view(kManyLowered) : kLowered,
                              {pass, IntToStr(static_cast<int64_t>(lowered.size())), JoinedList(items)}));
   }
   return true;
@@ -388,13 +388,13 @@ std::string TGraf::FloydStep(int32_t k, int32_t i, int32_t j) {
   const std::string labelK = VertexByIndex(k)->Label;
   const std::string before = DistanceText(ij->Value);
   const std::string sum = DistanceText(through);
-  if (through >= ij->Value) return FillSentence(kKeep, {labelI, labelJ, labelK, before, sum});
+  if (through >= ij->Value) return FillLine(kKeep, {labelI, labelJ, labelK, before, sum});
   Set(ij->Value, through);
   Set(ij->B, VertexByIndex(k));
   SetVertexStyleAt(i, BlackStyle);
   SetVertexStyleAt(j, BlackStyle);
   SetVertexStyleAt(k, GreyStyle);
-  return FillSentence(kImprove, {labelI, labelJ, labelK, before, sum});
+  return FillLine(kImprove, {labelI, labelJ, labelK, before, sum});
 }
 
 TPar* TGraf::FloydCell(int32_t i, int32_t j) const {
@@ -440,13 +440,13 @@ bool TGraf::TickFloyd() {
     FloydI = 1;
     FloydK = Succ(FloydK);
     ReportLines({floyd::kLoopK});
-    SetStepLine(n < FloydK ? kKDone.str() : FillSentence(kNextK, {VertexByIndex(FloydK)->Label}));
+    SetStepLine(n < FloydK ? kKDone.str() : FillLine(kNextK, {VertexByIndex(FloydK)->Label}));
   } else if (n < FloydJ) {
     FloydJ = 1;
     FloydI = Succ(FloydI);
     ReportLines({floyd::kLoopI});
     const std::string k = VertexByIndex(FloydK)->Label;
-    SetStepLine(n < FloydI ? FillSentence(kIDone, {k}) : FillSentence(kNextI, {VertexByIndex(FloydI)->Label, k}));
+    SetStepLine(n < FloydI ? FillLine(kIDone, {k}) : FillLine(kNextI, {VertexByIndex(FloydI)->Label, k}));
   } else {
     const TPar* const cell = FloydCell(FloydI, FloydJ);
     const int32_t before = cell ? cell->Value : Infinity;

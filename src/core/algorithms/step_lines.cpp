@@ -4,21 +4,21 @@
 #include "text/article.h"
 #include "text/convert.h"
 #include "text/cp1250.h"
-#include "text/sentence.h"
+#include "text/step_line.h"
 
 namespace zendolo {
 
 namespace {
 
 constexpr auto kInfinite = cp1250::Text(u8"végtelen");
-constexpr auto kArc = cp1250::Text(u8"(%1, %2)");
-constexpr auto kLowered = cp1250::Text(u8"d[%1] := %2 (eddig %3)");
+constexpr auto kArc = cp1250::Text(u8"({1}, {2})");
+constexpr auto kLowered = cp1250::Text(u8"d[{1}] := {2} (eddig {3})");
 
 }  // namespace
 
 std::string DistanceText(int32_t d) { return d == Infinity ? kInfinite.str() : IntToStr(d); }
 
-std::string ArcText(const TCsucs& u, const TCsucs& v) { return FillSentence(kArc, {u.Label, v.Label}); }
+std::string ArcText(const TCsucs& u, const TCsucs& v) { return FillLine(kArc, {u.Label, v.Label}); }
 
 NextArc NextArcOf(const TCsucs& u) {
   const TCsucs* const target = u.NextArc ? u.NextArc->Target : nullptr;
@@ -33,7 +33,7 @@ std::string LabelList(const std::vector<const TCsucs*>& vertices) {
 }
 
 std::string LoweredText(const Lowered& lowered) {
-  return FillSentence(kLowered, {lowered.to->Label, DistanceText(lowered.after), DistanceText(lowered.before)});
+  return FillLine(kLowered, {lowered.to->Label, DistanceText(lowered.after), DistanceText(lowered.before)});
 }
 
 std::string LoweredList(const std::vector<Lowered>& lowered) {

@@ -8,7 +8,7 @@
 #include "text/errors.h"
 #include "text/messages.h"
 #include "text/pseudocode.h"
-#include "text/sentence.h"
+#include "text/step_line.h"
 
 namespace zendolo {
 
@@ -37,16 +37,16 @@ constexpr auto kReason = cp1250::Text(
 /// The line of each kind of start and step.
 namespace lines {
 constexpr auto kStart = cp1250::Text(
-    u8"Indítás: minden csúcs fehér, d = végtelen, pi = NIL; %a1 startcsúcs szürke lett, d[%1] = 0, "
+    u8"Indítás: minden csúcs fehér, d = végtelen, pi = NIL; {a1} startcsúcs szürke lett, d[{1}] = 0, "
     u8"és egyedül áll a sorban.");
 constexpr auto kNoWhite =
-    cp1250::Text(u8"%A1 csúcs kikerült a sorból; nincs fehér szomszédja, így csak fekete lett.");
+    cp1250::Text(u8"{A1} csúcs kikerült a sorból; nincs fehér szomszédja, így csak fekete lett.");
 constexpr auto kOneWhite = cp1250::Text(
-    u8"%A1 csúcs kikerült a sorból; szomszédai közül csak %a2 fehér: d[%2] = %3, pi[%2] := %1, szürke lett, "
-    u8"a sor végére került, %a1 csúcs pedig fekete lett.");
+    u8"{A1} csúcs kikerült a sorból; szomszédai közül csak {a2} fehér: d[{2}] = {3}, pi[{2}] := {1}, szürke lett, "
+    u8"a sor végére került, {a1} csúcs pedig fekete lett.");
 constexpr auto kWhites = cp1250::Text(
-    u8"%A1 csúcs kikerült a sorból; szomszédai közül %2 fehér: d = %3, pi = %1, szürkék lettek, "
-    u8"a sor végére kerültek, %a1 csúcs pedig fekete lett.");
+    u8"{A1} csúcs kikerült a sorból; szomszédai közül {2} fehér: d = {3}, pi = {1}, szürkék lettek, "
+    u8"a sor végére kerültek, {a1} csúcs pedig fekete lett.");
 constexpr auto kEnd = cp1250::Text(
     u8"A sor üres: a bejárás véget ért, és minden elért v csúcsra d[v] a legkevesebb élű s–v út hossza.");
 }  // namespace lines
@@ -84,26 +84,26 @@ static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
 namespace lines {
 constexpr auto kStart = cp1250::Text(u8"Indítás: minden csúcs fehér, pi = NIL, a verem üres, m = 0 és b = 0.");
 constexpr auto kRoot = cp1250::Text(
-    u8"A verem üres, ezért %a1 csúcs, az első fehér, új gyökér lett: szürke lett, a verembe került, "
-    u8"és msz[%1] = %2.");
+    u8"A verem üres, ezért {a1} csúcs, az első fehér, új gyökér lett: szürke lett, a verembe került, "
+    u8"és msz[{1}] = {2}.");
 constexpr auto kTreeArc = cp1250::Text(
-    u8"A verem tetején álló %1 csúcs következő éle, %a2, fehér csúcsba vezet: faél (kék); %a3 csúcs szürke lett, "
-    u8"pi[%3] := %1, a verembe került, és msz[%3] = %4.");
+    u8"A verem tetején álló {1} csúcs következő éle, {a2}, fehér csúcsba vezet: faél (kék); {a3} csúcs szürke lett, "
+    u8"pi[{3}] := {1}, a verembe került, és msz[{3}] = {4}.");
 constexpr auto kBackArc = cp1250::Text(
-    u8"A verem tetején álló %1 csúcs következő éle, %a2, szürke csúcsba vezet: visszaél (piros).");
+    u8"A verem tetején álló {1} csúcs következő éle, {a2}, szürke csúcsba vezet: visszaél (piros).");
 constexpr auto kForwardArc = cp1250::Text(
-    u8"A verem tetején álló %1 csúcs következő éle, %a2, fekete csúcsba vezet, és msz[%3] = %4 > msz[%1] = %5: "
+    u8"A verem tetején álló {1} csúcs következő éle, {a2}, fekete csúcsba vezet, és msz[{3}] = {4} > msz[{1}] = {5}: "
     u8"előreél (fukszia).");
 constexpr auto kCrossArc = cp1250::Text(
-    u8"A verem tetején álló %1 csúcs következő éle, %a2, fekete csúcsba vezet, és msz[%3] = %4 < msz[%1] = %5: "
+    u8"A verem tetején álló {1} csúcs következő éle, {a2}, fekete csúcsba vezet, és msz[{3}] = {4} < msz[{1}] = {5}: "
     u8"keresztél (zöld).");
 constexpr auto kUndirectedBackArc = cp1250::Text(
-    u8"A verem tetején álló %1 csúcs következő éle, %a2, már elért csúcsba vezet, és ezt az élt még nem láttuk: "
+    u8"A verem tetején álló {1} csúcs következő éle, {a2}, már elért csúcsba vezet, és ezt az élt még nem láttuk: "
     u8"visszaél (piros).");
 constexpr auto kSeenEdge = cp1250::Text(
-    u8"A verem tetején álló %1 csúcs következő éle, %a2, a másik végéről már megvizsgált él: kihagyjuk.");
+    u8"A verem tetején álló {1} csúcs következő éle, {a2}, a másik végéről már megvizsgált él: kihagyjuk.");
 constexpr auto kFinish = cp1250::Text(
-    u8"%A1 csúcsnak nincs több meg nem vizsgált éle: fekete lett, bsz[%1] = %2, és kikerült a veremből.");
+    u8"{A1} csúcsnak nincs több meg nem vizsgált éle: fekete lett, bsz[{1}] = {2}, és kikerült a veremből.");
 constexpr auto kEnd = cp1250::Text(
     u8"A verem üres, és nincs több fehér csúcs: a bejárás véget ért, a pi tömb a mélységi feszítőerdő.");
 }  // namespace lines
@@ -111,17 +111,17 @@ constexpr auto kEnd = cp1250::Text(
 /// The line of a depth-first step that examined u's arc next or finished u, after the step.
 std::string StepLineOf(TGraf::DepthFirstMove move, const TCsucs& u, const NextArc& next, bool undirected) {
   const TCsucs* const v = next.target;
-  if (move == TGraf::DepthFirstMove::kFinish || !v) return FillSentence(lines::kFinish, {u.Label, IntToStr(u.SecondNumber)});
+  if (move == TGraf::DepthFirstMove::kFinish || !v) return FillLine(lines::kFinish, {u.Label, IntToStr(u.SecondNumber)});
   const std::string& arc = next.text;
   switch (move) {
     case TGraf::DepthFirstMove::kTreeArc:
-      return FillSentence(lines::kTreeArc, {u.Label, arc, v->Label, IntToStr(v->FirstNumber)});
-    case TGraf::DepthFirstMove::kBackArc: return FillSentence(lines::kBackArc, {u.Label, arc});
-    case TGraf::DepthFirstMove::kSeenEdge: return FillSentence(lines::kSeenEdge, {u.Label, arc});
+      return FillLine(lines::kTreeArc, {u.Label, arc, v->Label, IntToStr(v->FirstNumber)});
+    case TGraf::DepthFirstMove::kBackArc: return FillLine(lines::kBackArc, {u.Label, arc});
+    case TGraf::DepthFirstMove::kSeenEdge: return FillLine(lines::kSeenEdge, {u.Label, arc});
     default: break;
   }
-  if (undirected) return FillSentence(lines::kUndirectedBackArc, {u.Label, arc});
-  return FillSentence(v->FirstNumber > u.FirstNumber ? std::string_view(lines::kForwardArc) : lines::kCrossArc,
+  if (undirected) return FillLine(lines::kUndirectedBackArc, {u.Label, arc});
+  return FillLine(v->FirstNumber > u.FirstNumber ? std::string_view(lines::kForwardArc) : lines::kCrossArc,
                       {u.Label, arc, v->Label, IntToStr(v->FirstNumber), IntToStr(u.FirstNumber)});
 }
 
@@ -277,7 +277,7 @@ void TGraf::StartBfs() {
   BfsInit();
   WriteHeadings(true);
   ReportLines({bfs::kInit, bfs::kSource});
-  SetStepLine(FillSentence(bfs::lines::kStart, {StartVertex->Label}));
+  SetStepLine(FillLine(bfs::lines::kStart, {StartVertex->Label}));
 }
 
 bool TGraf::TickBfs() {
@@ -291,12 +291,12 @@ bool TGraf::TickBfs() {
   const std::vector<const TCsucs*> discovered = BfsStep(u);
   AppendRows();
   if (discovered.empty()) {
-    SetStepLine(FillSentence(kNoWhite, {u->Label}));
+    SetStepLine(FillLine(kNoWhite, {u->Label}));
   } else {
     const TCsucs& v = *discovered.front();
     SetStepLine(discovered.size() == 1
-                    ? FillSentence(kOneWhite, {u->Label, v.Label, DistanceText(v.D)})
-                    : FillSentence(kWhites, {u->Label, LabelList(discovered), DistanceText(v.D)}));
+                    ? FillLine(kOneWhite, {u->Label, v.Label, DistanceText(v.D)})
+                    : FillLine(kWhites, {u->Label, LabelList(discovered), DistanceText(v.D)}));
   }
   return true;
 }
@@ -321,7 +321,7 @@ bool TGraf::TickDfs() {
     }
     ReportLines({dfs::kLoop, dfs::kStackEmpty, dfs::kRoot, dfs::kRootNumber});
     const TCsucs& w = *Stack.Top();
-    SetStepLine(FillSentence(dfs::lines::kRoot, {w.Label, IntToStr(w.FirstNumber)}));
+    SetStepLine(FillLine(dfs::lines::kRoot, {w.Label, IntToStr(w.FirstNumber)}));
     return true;
   }
   ReportLines({dfs::kLoop, dfs::kStackEmpty, dfs::kTop, dfs::kNextArc});

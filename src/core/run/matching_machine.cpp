@@ -42,9 +42,6 @@ std::optional<StepForecast> MatchingMachine::Forecast() const {
   return forecast;
 }
 
-// The matchers say nothing of their steps yet.
-std::string MatchingMachine::StepLine() const { return {}; }
-
 void MatchingMachine::Redraw() const { illesztes::Redraw(sheet_, grid_, state_); }
 
 }  // namespace zendolo
