@@ -6,6 +6,7 @@
 #include "text/errors.h"
 #include "text/messages.h"
 #include "text/pseudocode.h"
+#include "text/step_line.h"
 
 namespace zendolo {
 
@@ -63,7 +64,7 @@ void TGraf::StartAlgorithm(bool stepByStep) {
   Backup.CopyFrom(*this);
   const GraphAlgorithm* const algorithm = AlgorithmOfCode(AlgorithmCode);
   Controls.SetTreeButtonEnabled(!algorithm || algorithm->treeButton);
-  if (algorithm) (this->*algorithm->start)();
+  if (algorithm) algorithm->start(*this);
   Finished = false;
   Paused = stepByStep;
   Redraw();
@@ -76,7 +77,7 @@ void TGraf::StepAlgorithm() {
     lastLines_ = 0;
     stepLine_.clear();
     try {
-      if (!algorithm || !(this->*algorithm->tick)()) {
+      if (!algorithm || !algorithm->tick(*this)) {
         if (algorithm) ReportLines({PseudocodeLineCount(algorithm->pseudocode())});
         Finished = true;
         Paused = true;
@@ -101,6 +102,10 @@ std::vector<int32_t> TGraf::LastLines() const {
   return lines;
 }
 
+void TGraf::Say(std::string_view table, int32_t said, std::initializer_list<LineValue> values) {
+  stepLine_ = FillLine(TableLine(table, said), values);
+}
+
 void TGraf::ReportLines(std::initializer_list<int32_t> lines) {
   for (const int32_t line : lines) {
     if (line >= 1 && line < 32) lastLines_ |= uint32_t{1} << line;
@@ -110,7 +115,7 @@ void TGraf::ReportLines(std::initializer_list<int32_t> lines) {
 std::optional<GraphForecast> TGraf::NextPick() const {
   const GraphAlgorithm* const algorithm = AlgorithmOfCode(AlgorithmCode);
   if (Finished || !algorithm || !algorithm->forecast) return std::nullopt;
-  const std::optional<PickForecast> next = (this->*algorithm->forecast)();
+  const std::optional<PickForecast> next = algorithm->forecast(*this);
   if (!next) return std::nullopt;
   return next->Pick;
 }
@@ -118,7 +123,7 @@ std::optional<GraphForecast> TGraf::NextPick() const {
 std::string TGraf::NextPickReason() const {
   const GraphAlgorithm* const algorithm = AlgorithmOfCode(AlgorithmCode);
   if (Finished || !algorithm || !algorithm->forecast) return "";
-  std::optional<PickForecast> next = (this->*algorithm->forecast)();
+  std::optional<PickForecast> next = algorithm->forecast(*this);
   return next ? std::move(next->Reason) : std::string();
 }
 

@@ -1,3 +1,5 @@
+#include "algorithms/kruskal.h"
+
 #include <array>
 #include <cstdint>
 
@@ -7,9 +9,8 @@
 #include "text/convert.h"
 #include "text/cp1250.h"
 #include "text/pseudocode.h"
-#include "text/step_line.h"
 
-namespace zendolo {
+namespace zendolo::kruskal {
 
 namespace {
 
@@ -32,19 +33,18 @@ constexpr auto kJoinsReason = cp1250::Text(u8"két különböző komponenst köt
 constexpr auto kRejectReason =
     cp1250::Text(u8"két végpontja már egy komponensben van, így kört zárna: nem kerül be a fába.");
 
-/// The line of each kind of start and step.
-namespace lines {
-constexpr auto kStart = cp1250::Text(
-    u8"Indítás: minden csúcs külön komponens, saját színnel és számmal; minden él eldöntetlen.");
-constexpr auto kJoin = cp1250::Text(
+/// What each start and step says, one sentence a line.
+constexpr auto kLines = cp1250::Text(
+    u8"Indítás: minden csúcs külön komponens, saját színnel és számmal; minden él eldöntetlen.\n"
     u8"{A1} él (súlya {2}) a legkisebb súlyú eldöntetlen él, és két különböző komponenst köt össze: a fába került "
-    u8"(kék), pi[{4}] := {3}, és {a4} csúcs komponense {a3} csúcséba olvadt.");
-constexpr auto kReject = cp1250::Text(
+    u8"(kék), pi[{4}] := {3}, és {a4} csúcs komponense {a3} csúcséba olvadt.\n"
     u8"{A1} él (súlya {2}) a legkisebb súlyú eldöntetlen él, de két végpontja már egy komponensben van, így kört "
-    u8"zárna: elvetettük (piros).");
-constexpr auto kEnd =
-    cp1250::Text(u8"Nincs több eldöntetlen él: a futás véget ért, a kék élek minimális feszítőerdőt adnak.");
-}  // namespace lines
+    u8"zárna: elvetettük (piros).\n"
+    u8"Nincs több eldöntetlen él: a futás véget ért, a kék élek minimális feszítőerdőt adnak.");
+
+/// The sentences by number.
+enum Said : int32_t { kStarted = 1, kJoined, kRejected, kEnded };
+static_assert(PseudocodeLineCount(kLines) == kEnded);
 
 /// The start colours of Kruskal's components, handed out by vertex position.
 constexpr std::array<TCsucsStilus, 15> KruskalColours{{
@@ -68,24 +68,44 @@ constexpr std::array<TCsucsStilus, 15> KruskalColours{{
 /// The colour of the vertex at position p (from 0).
 constexpr TCsucsStilus KruskalColour(uint32_t p) { return RoundShiftedStyle(KruskalColours, p); }
 
+/// Decides the arc u→v of that weight.
+void Step(TGraf& g, TCsucs* u, TCsucs* v, int32_t weight) {
+  g.ReportLines({kCompare});
+  if (SameVertexStyle(u->Style, v->Style)) {
+    g.SetArcStyle(u, v, RedArcStyle, 6);
+    g.ReportLines({kReject});
+    g.Say(kLines, kRejected, {ArcText(*u, *v), weight});
+    return;
+  }
+  g.SetArcStyle(u, v, BlueArcStyle, 4);
+  g.ReportLines({kJoin});
+  g.Set(v->Pi, u);
+  // Copies: the walk recolours v itself.
+  const TCsucsStilus joined = v->Style;
+  const TCsucsStilus joining = u->Style;
+  g.ReplaceVertexStyle(joined, joining);
+  g.RenumberFirst(v->FirstNumber, u->FirstNumber);
+  g.Say(kLines, kJoined, {ArcText(*u, *v), weight, u->Label, v->Label});
+}
+
 }  // namespace
 
-void TGraf::KruskalInit() {
-  TwoNumbers = false;
+void Init(TGraf& g) {
+  g.TwoNumbers = false;
   uint32_t p = 0;
-  for (TCsucs* v = FirstVertex.get(); v; v = v->Next.get(), ++p) {
+  for (TCsucs* v = g.FirstVertex.get(); v; v = v->Next.get(), ++p) {
     v->Style = KruskalColour(p);
     v->FirstNumber = StrToInt(v->Label);
     v->D = Infinity;
     v->Pi = nullptr;
   }
-  SetAllArcStyles(DefaultArcStyle, 2);
+  g.SetAllArcStyles(DefaultArcStyle, 2);
 }
 
-TEl* TGraf::CheapestArc(TCsucs** source) const {
+TEl* CheapestArc(const TGraf& g, TCsucs** source) {
   TEl* best = nullptr;
   TCsucs* bestSource = nullptr;
-  for (TCsucs* u = FirstVertex.get(); u; u = u->Next.get()) {
+  for (TCsucs* u = g.FirstVertex.get(); u; u = u->Next.get()) {
     for (TEl* a = u->FirstArc.get(); a; a = a->Next.get()) {
       if (!SameArcStyle(a->Style, DefaultArcStyle)) continue;
       if (!best || a->Weight < best->Weight) {
@@ -98,50 +118,31 @@ TEl* TGraf::CheapestArc(TCsucs** source) const {
   return best;
 }
 
-std::string_view TGraf::KruskalPseudocode() { return kPseudocode; }
+std::string_view Pseudocode() { return kPseudocode; }
 
-std::string TGraf::KruskalStep(TCsucs* u, TCsucs* v, int32_t weight) {
-  ReportLines({kCompare});
-  const std::string arc = ArcText(*u, *v);
-  if (SameVertexStyle(u->Style, v->Style)) {
-    SetArcStyle(u, v, RedArcStyle, 6);
-    ReportLines({kReject});
-    return FillLine(lines::kReject, {arc, IntToStr(weight)});
-  }
-  SetArcStyle(u, v, BlueArcStyle, 4);
-  ReportLines({kJoin});
-  Set(v->Pi, u);
-  // Copies: the walk recolours v itself.
-  const TCsucsStilus joined = v->Style;
-  const TCsucsStilus joining = u->Style;
-  ReplaceVertexStyle(joined, joining);
-  RenumberFirst(v->FirstNumber, u->FirstNumber);
-  return FillLine(lines::kJoin, {arc, IntToStr(weight), u->Label, v->Label});
+void Start(TGraf& g) {
+  Init(g);
+  g.WriteHeadings(false);
+  g.ReportLines({kInit});
+  g.Say(kLines, kStarted);
 }
 
-void TGraf::StartKruskal() {
-  KruskalInit();
-  WriteHeadings(false);
-  ReportLines({kInit});
-  SetStepLine(lines::kStart.str());
-}
-
-bool TGraf::TickKruskal() {
+bool Tick(TGraf& g) {
   TCsucs* source = nullptr;
-  TEl* const arc = CheapestArc(&source);
+  TEl* const arc = CheapestArc(g, &source);
   if (!arc) {
-    SetStepLine(lines::kEnd.str());
+    g.Say(kLines, kEnded);
     return false;
   }
-  ReportLines({kLoop, kCheapest});
-  SetStepLine(KruskalStep(source, arc->Target, arc->Weight));
-  Controls.PiList().Append(PiRow());
+  g.ReportLines({kLoop, kCheapest});
+  Step(g, source, arc->Target, arc->Weight);
+  g.Controls.PiList().Append(g.PiRow());
   return true;
 }
 
-std::optional<TGraf::PickForecast> TGraf::KruskalForecast() const {
+std::optional<PickForecast> Forecast(const TGraf& g) {
   TCsucs* source = nullptr;
-  const TEl* const arc = CheapestArc(&source);
+  const TEl* const arc = CheapestArc(g, &source);
   if (!arc) return std::nullopt;
   const bool joins = !SameVertexStyle(source->Style, arc->Target->Style);
   return PickForecast{{nullptr, source, arc->Target, joins},
@@ -149,4 +150,4 @@ std::optional<TGraf::PickForecast> TGraf::KruskalForecast() const {
                           (joins ? kJoinsReason.str() : kRejectReason.str())};
 }
 
-}  // namespace zendolo
+}  // namespace zendolo::kruskal

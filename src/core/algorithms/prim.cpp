@@ -1,3 +1,7 @@
+#include "algorithms/prim.h"
+
+#include <vector>
+
 #include "algorithms/graf.h"
 #include "algorithms/step_lines.h"
 #include "algorithms/vertex_state.h"
@@ -7,9 +11,8 @@
 #include "text/errors.h"
 #include "text/messages.h"
 #include "text/pseudocode.h"
-#include "text/step_line.h"
 
-namespace zendolo {
+namespace zendolo::prim {
 
 namespace {
 
@@ -32,88 +35,87 @@ constexpr auto kReason1 =
 constexpr auto kReason2 =
     cp1250::Text(u8"), vagyis ez köthető a fához a legkönnyebb éllel; egyenlők közül az elsőé.");
 
-/// The line of each kind of start and step.
-namespace lines {
-constexpr auto kStart = cp1250::Text(
-    u8"Indítás: minden csúcs fehér, d = végtelen, pi = NIL; {a1} startcsúcs szürke lett, d[{1}] = 0.");
-constexpr auto kNoneLighter = cp1250::Text(
+/// What each start and step says, one sentence a line.
+constexpr auto kLines = cp1250::Text(
+    u8"Indítás: minden csúcs fehér, d = végtelen, pi = NIL; {a1} startcsúcs szürke lett, d[{1}] = 0.\n"
     u8"{A1} csúcs a legkisebb d értékű szürke csúcs (d[{1}] = {2}): fekete lett, a fához került; egyik éle sem "
-    u8"könnyebb a szomszédja eddigi d értékénél.");
-constexpr auto kOneLighter = cp1250::Text(
-    u8"{A1} csúcs a legkisebb d értékű szürke csúcs (d[{1}] = {2}): fekete lett, a fához került; {a3} él könnyebb: "
-    u8"{4}, pi[{5}] := {1}, és {a5} csúcs szürke.");
-constexpr auto kLighter = cp1250::Text(
+    u8"könnyebb a szomszédja eddigi d értékénél.\n"
+    u8"{A1} csúcs a legkisebb d értékű szürke csúcs (d[{1}] = {2}): fekete lett, a fához került; {a3} él "
+    u8"könnyebb: {4}, pi[{5}] := {1}, és {a5} csúcs szürke.\n"
     u8"{A1} csúcs a legkisebb d értékű szürke csúcs (d[{1}] = {2}): fekete lett, a fához került; könnyebb élei "
-    u8"mentén {3}; e csúcsok szürkék, pi értékük {1}.");
-constexpr auto kEnd = cp1250::Text(
+    u8"mentén {3}; e csúcsok szürkék, pi értékük {1}.\n"
     u8"Nincs több szürke csúcs: a futás véget ért; irányítatlan gráfban a pi élei minimális feszítőfát adnak.");
-}  // namespace lines
 
-}  // namespace
+/// The sentences by number.
+enum Said : int32_t { kStarted = 1, kNoneLighter, kOneLighter, kLighter, kEnded };
+static_assert(PseudocodeLineCount(kLines) == kEnded);
 
-std::string_view TGraf::PrimPseudocode() { return kPseudocode; }
-
-void TGraf::PrimInit() {
-  TwoNumbers = true;
-  if (!StartVertex) throw HIBA(msg::kNoStartVertex);
-  ResetDistances(FirstVertex.get(), false);
-  SetAllStyles(WhiteStyle, DefaultArcStyle, 2);
-  StartVertex->D = 0;
-  StartVertex->Style = GreyStyle;
+void Init(TGraf& g) {
+  g.TwoNumbers = true;
+  if (!g.StartVertex) throw HIBA(msg::kNoStartVertex);
+  ResetDistances(g.FirstVertex.get(), false);
+  g.SetAllStyles(WhiteStyle, DefaultArcStyle, 2);
+  g.StartVertex->D = 0;
+  g.StartVertex->Style = GreyStyle;
 }
 
-std::vector<Lowered> TGraf::PrimStep(TCsucs* u) {
+/// Returns the distances it lowered, in the order of u's arcs.
+std::vector<Lowered> Step(TGraf& g, TCsucs* u) {
   std::vector<Lowered> lowered;
-  SetAllArcStyles(DefaultArcStyle, 2);
-  Set(u->Style, BlackStyle);
-  ReportLines({kArcs});
+  g.SetAllArcStyles(DefaultArcStyle, 2);
+  g.Set(u->Style, BlackStyle);
+  g.ReportLines({kArcs});
   for (const TEl* a = u->FirstArc.get(); a; a = a->Next.get()) {
     TCsucs* const v = a->Target;
     if (IsBlack(*v)) continue;
-    ReportLines({kCompare});
+    g.ReportLines({kCompare});
     if (v->D <= a->Weight) continue;
-    ReportLines({kImprove});
+    g.ReportLines({kImprove});
     lowered.push_back({u, v, v->D, a->Weight});
-    Set(v->D, a->Weight);
-    Set(v->Pi, u);
-    Set(v->Style, GreyStyle);
-    SetArcStyle(u, v, GreenArcStyle, 4);
+    g.Set(v->D, a->Weight);
+    g.Set(v->Pi, u);
+    g.Set(v->Style, GreyStyle);
+    g.SetArcStyle(u, v, GreenArcStyle, 4);
   }
   return lowered;
 }
 
-void TGraf::StartPrim() {
-  PrimInit();
-  WriteHeadings(true);
-  ReportLines({kInit, kSource});
-  SetStepLine(FillLine(lines::kStart, {StartVertex->Label}));
+}  // namespace
+
+std::string_view Pseudocode() { return kPseudocode; }
+
+void Start(TGraf& g) {
+  Init(g);
+  g.WriteHeadings(true);
+  g.ReportLines({kInit, kSource});
+  g.Say(kLines, kStarted, {g.StartVertex->Label});
 }
 
-bool TGraf::TickPrim() {
-  TCsucs* const u = MinDVertex(GreyStyle);
+bool Tick(TGraf& g) {
+  TCsucs* const u = MinDVertex(g, GreyStyle);
   if (!u) {
-    SetStepLine(lines::kEnd.str());
+    g.Say(kLines, kEnded);
     return false;
   }
-  ReportLines({kLoop, kMinimum});
-  const std::vector<Lowered> lowered = PrimStep(u);
-  AppendRows();
+  g.ReportLines({kLoop, kMinimum});
+  const std::vector<Lowered> lowered = Step(g, u);
+  g.AppendRows();
   const std::string d = DistanceText(u->D);
   if (lowered.empty()) {
-    SetStepLine(FillLine(lines::kNoneLighter, {u->Label, d}));
+    g.Say(kLines, kNoneLighter, {u->Label, d});
   } else if (lowered.size() == 1) {
     const Lowered& l = lowered.front();
-    SetStepLine(FillLine(lines::kOneLighter, {u->Label, d, ArcText(*u, *l.to), LoweredText(l), l.to->Label}));
+    g.Say(kLines, kOneLighter, {u->Label, d, ArcText(*u, *l.to), LoweredText(l), l.to->Label});
   } else {
-    SetStepLine(FillLine(lines::kLighter, {u->Label, d, LoweredList(lowered)}));
+    g.Say(kLines, kLighter, {u->Label, d, LoweredList(lowered)});
   }
   return true;
 }
 
-std::optional<TGraf::PickForecast> TGraf::PrimForecast() const {
-  const TCsucs* const u = MinDVertex(GreyStyle);
+std::optional<PickForecast> Forecast(const TGraf& g) {
+  const TCsucs* const u = MinDVertex(g, GreyStyle);
   if (!u) return std::nullopt;
   return PickForecast{{u}, kReason1.str() + DistanceText(u->D) + kReason2.str()};
 }
 
-}  // namespace zendolo
+}  // namespace zendolo::prim
