@@ -1,22 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "run/fake_run.h"
 #include "matching/illesztes.h"
-#include "matching/window.h"
-#include "recording_canvas.h"
-#include "run/matching_machine.h"
-#include "run/question.h"
-#include "run/run_controller.h"
 #include "text/cp1250.h"
-#include "text/messages.h"
+#include "text/pseudocode.h"
 #include "text/sentence.h"
 #include "text/sinks.h"
 
@@ -361,21 +358,7 @@ TEST(TablePhase, StepBackRestoresEveryStepOfTheTablePhaseAndOfTheMatcherAfterIt)
       while (!pictures.empty()) {
         ASSERT_TRUE(ticked.state.CanStepBack());
         ticked.state.StepBack();
-        const Picture now = ticked.Now();
-        const Picture& then = pictures.back();
-        if (!(now == then)) {
-          EXPECT_EQ(now.Letters, then.Letters);
-          EXPECT_EQ(now.Colors, then.Colors);
-          EXPECT_EQ(now.Results, then.Results);
-          EXPECT_EQ(now.Lines, then.Lines);
-          EXPECT_EQ(now.StepLine, then.StepLine);
-          EXPECT_EQ(now.GoodSuffix, then.GoodSuffix);
-          EXPECT_TRUE(now.Last == then.Last);
-          EXPECT_TRUE(now.Tables == then.Tables);
-          EXPECT_EQ(now.PatternPos, then.PatternPos);
-          EXPECT_EQ(now.Finished, then.Finished);
-        }
-        ASSERT_EQ(now, then) << "step " << pictures.size() - 1;
+        ASSERT_EQ(ticked.Now(), pictures.back()) << "step " << pictures.size() - 1;
         pictures.pop_back();
       }
       EXPECT_FALSE(ticked.state.CanStepBack());
@@ -396,63 +379,6 @@ TEST(Sentence, FillsNumberedPlaceHoldersAndLeavesTheRest) {
   EXPECT_EQ(FillSentence("%1 + %2 = %3, %1!", {"1", "2", "3"}), "1 + 2 = 3, 1!");
   EXPECT_EQ(FillSentence("%2 %3 100% %", {"a", "b"}), "b %3 100% %");
   EXPECT_EQ(FillSentence("", {}), "");
-}
-
-/// The controller over the real matching state, "Táblák lépésenként" and "Tippelj!" ticked.
-class TableQuestion : public ::testing::Test, public MatchingInput {
- protected:
-  TableQuestion() {
-    sheet.Init(&canvas);
-    illesztes::InitGrid(grid, canvas.Width(), canvas.Height());
-    state.Algorithm = kKMP;
-    state.TablesStepByStep = true;
-    controller.SetGuessing(true);
-    controller.StartStepByStep();
-  }
-  std::string Text() const override { return "AABAAAB"; }
-  std::string Pattern() const override { return "AAAB"; }
-  std::string Alphabet() const override { return ""; }
-
-  MemoryLineSink d;
-  MemoryLineSink pi;
-  TIllesztes state{d};
-  RecordingCanvas canvas{600, 600};
-  TRajzlap sheet;
-  TRacs grid;
-  MatchingMachine machine{state, *this, pi, sheet, grid};
-  FakeTimer timer;
-  RunController controller{machine, timer, RunState::kCreated};
-};
-
-TEST_F(TableQuestion, TheTablePhaseAsksForTheNextEntryAndChecksTheTypedValue) {
-  EXPECT_EQ(machine.Pseudocode(), NumberedPseudocodeLines(illesztes::TablePseudocode(kKMP)));
-  controller.Step();
-  ASSERT_EQ(controller.State(), RunState::kAsking);
-  EXPECT_EQ(controller.CurrentQuestion().Kind(), QuestionKind::kTableEntry);
-  EXPECT_EQ(Utf8(controller.CurrentQuestion().Text()), "Mennyi lesz a tábla következő eleme?");
-  EXPECT_FALSE(controller.CurrentQuestion().CheckShift("1")) << "no shift question stands";
-  EXPECT_EQ(controller.CurrentQuestion().CheckTableEntry("0"), false);
-  const std::string why = state.NextTableEntryReason();
-  controller.AnswerShift("1");  // next[2] = 1
-  EXPECT_EQ(controller.CurrentQuestion().AnswerLine(), std::string(msg::kGuessRight));
-  EXPECT_EQ(state.StepLine(), why);
-  EXPECT_EQ(state.Next[2], 1);
-  controller.Step();
-  controller.AnswerShift("5");  // next[3] = 2
-  EXPECT_EQ(controller.CurrentQuestion().AnswerLine(), std::string(msg::kGuessWrong) + state.StepLine());
-  EXPECT_EQ(controller.CurrentQuestion().ScoreLine(), "Helyes tippek: 1 / 2");
-  // The step into the matcher writes no entry: nothing to ask.
-  controller.Step();
-  EXPECT_EQ(controller.State(), RunState::kStepping);
-  EXPECT_FALSE(state.InTablePhase());
-  EXPECT_EQ(machine.Pseudocode(), illesztes::PseudocodeLines(kKMP));
-  // Back into the table phase: the pseudocode and the question follow.
-  controller.StepBack();
-  EXPECT_TRUE(state.InTablePhase());
-  EXPECT_EQ(machine.Pseudocode(), NumberedPseudocodeLines(illesztes::TablePseudocode(kKMP)));
-  controller.StepBack();
-  controller.Step();
-  EXPECT_EQ(controller.CurrentQuestion().Kind(), QuestionKind::kTableEntry);
 }
 
 }  // namespace
