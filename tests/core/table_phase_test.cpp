@@ -14,7 +14,7 @@
 #include "matching/illesztes.h"
 #include "text/cp1250.h"
 #include "text/pseudocode.h"
-#include "text/sentence.h"
+#include "text/step_line.h"
 #include "text/sinks.h"
 
 namespace zendolo::test_support {
@@ -197,11 +197,7 @@ TEST(TablePhase, BuildsTheMatchersTablesInTheirStepsAndThenRunsTheMatcherAsAnUnt
       }
       EXPECT_EQ(ticked.TableSteps(), expected);
       EXPECT_FALSE(ticked.state.InTablePhase());
-      Picture built = ticked.Now();
-      // The step that ends the phase says so; the matcher's own start says nothing.
-      EXPECT_FALSE(built.StepLine.empty());
-      built.StepLine.clear();
-      EXPECT_EQ(built, plain.Now()) << "the matcher starts as an unticked run does";
+      EXPECT_EQ(ticked.Now(), plain.Now()) << "the matcher starts as an unticked run does, with its line";
       while (!plain.state.Finished) {
         plain.state.Step();
         ticked.state.Step();
@@ -240,7 +236,8 @@ TEST(TablePhase, EveryTableStepHasAWholeLineAndNamesTheEntryTippeljAsksFor) {
     const Input in = RandomInput(random);
     for (const uint8_t algorithm : kWithTables) {
       MatchingRun ticked(algorithm, true, in.text, in.pattern, in.alphabet);
-      EXPECT_EQ(ticked.state.StepLine(), "") << "no step yet";
+      EXPECT_EQ(HasPlaceholder(ticked.state.StepLine()), false);
+      EXPECT_FALSE(ticked.state.StepLine().empty()) << "a start has its line";
       while (ticked.state.InTablePhase()) {
         const std::optional<int32_t> entry = ticked.state.NextTableEntry();
         const std::string reason = ticked.state.NextTableEntryReason();
@@ -249,7 +246,7 @@ TEST(TablePhase, EveryTableStepHasAWholeLineAndNamesTheEntryTippeljAsksFor) {
         ticked.state.Step();
         const std::string line = ticked.state.StepLine();
         EXPECT_FALSE(line.empty());
-        EXPECT_EQ(line.find('%'), std::string::npos) << Utf8(line);
+        EXPECT_FALSE(HasPlaceholder(line)) << Utf8(line);
         EXPECT_EQ(line.back(), '.') << Utf8(line);
         EXPECT_FALSE(ticked.state.LastLines().empty());
         if (entry) {
@@ -277,13 +274,14 @@ TEST(TablePhase, EachTableShowsItsEntriesUnderTheirLettersWithItsLinesAndSentenc
     uint8_t algorithm;
     std::string pattern;
     std::string alphabet;
+    std::string started;
     /// After the last table step: rows 2 .. 5.
     std::array<std::string, 4> rows;
     /// The pseudocode lines and the step line of each table step.
     std::vector<std::pair<std::vector<int32_t>, std::string>> steps;
   };
   const Case cases[] = {
-      {kKMP, "AABA", "AB", {"A A B A", "0 1 0", "", ""},
+      {kKMP, "AABA", "AB", "Indítás: next[1] = 0, mert egyetlen betűnek nincs valódi eleje; i = 1 és j = 0.", {"A A B A", "0 1 0", "", ""},
        {{{3, 4}, "P[2] = P[1] = A, így next[2] = 1: a P[1..2] leghosszabb valódi eleje, amely a vége is, 1 hosszú."},
         {{3, 5, 7},
          "P[3] = B eltér a P[2] = A betűtől, így j := next[1] = 0: a P[1..1] leghosszabb valódi eleje, amely a vége "
@@ -291,7 +289,10 @@ TEST(TablePhase, EachTableShowsItsEntriesUnderTheirLettersWithItsLinesAndSentenc
         {{3, 5, 6},
          "P[3] = B eltér a P[1] = A betűtől, és j = 0, így next[3] = 0: a P[1..3] egyetlen valódi eleje sem vége "
          "is."}}},
-      {kBM, "ABA", "ABC", {"A B C", "3 2 0", "A B A", "2 2 1"},
+      {kBM, "ABA", "ABC",
+       "Indítás: előbb az utolsó előfordulás tábla épül az ABC betűire, aztán a jó szuffix tábla a minta "
+       "pozícióira.",
+       {"A B C", "3 2 0", "A B A", "2 2 1"},
        {{{2}, "utolsó[A] = 3: az A betű utoljára a minta 3. helyén áll."},
         {{2}, "utolsó[B] = 2: a B betű utoljára a minta 2. helyén áll."},
         {{2}, "utolsó[C] = 0: a C betű nem fordul elő a mintában."},
@@ -302,13 +303,14 @@ TEST(TablePhase, EachTableShowsItsEntriesUnderTheirLettersWithItsLinesAndSentenc
          "jó[2] = 2: a már egyező P[3..3] mellé a minta leghosszabb olyan valódi eleje, amely ennek vége, vagy "
          "amelynek ez a vége, 1 hosszú, így a lépés 3 - 1 = 2."},
         {{4, 5}, "jó[3] = 1: az utolsó mintabetűnél még nincs egyező rész, így a jó szuffix egy lépést enged."}}},
-      {kQS, "ABA", "", {"A B *", "1 2 4", "A B A", ""},
+      {kQS, "ABA", "", "Indítás: a shift tábla épül, előbb a minta különböző betűire, aztán a mintában nem szereplőkre.",
+       {"A B *", "1 2 4", "A B A", ""},
        {{{2}, "shift[A] = 1: az A betű utoljára a minta 3. helyén áll, így a lépés m + 1 - 3 = 1."},
         {{2}, "shift[B] = 2: a B betű utoljára a minta 2. helyén áll, így a lépés m + 1 - 2 = 2."},
         {{3},
          "shift[egyéb] = 4: a mintában nem szereplő betű után a minta a teljes hosszánál eggyel többet, m + 1 = 4 "
          "helyet lép."}}},
-      {kRK, "AB", "", {"A B", "0 1", "", ""},
+      {kRK, "AB", "", "Indítás: hp = 0; a minta hash-értéke betűnként épül.", {"A B", "0 1", "", ""},
        {{{2, 3}, "hp = 0: az első 1 mintabetű hash-értéke (0 · 256 + 65) mod 13 = 0, ahol 65 az A betű kódja."},
         {{2, 3}, "hp = 1: az első 2 mintabetű hash-értéke (0 · 256 + 66) mod 13 = 1, ahol 66 a B betű kódja."}}},
   };
@@ -316,6 +318,7 @@ TEST(TablePhase, EachTableShowsItsEntriesUnderTheirLettersWithItsLinesAndSentenc
     SCOPED_TRACE(c.pattern);
     MatchingRun ticked(c.algorithm, true, "ABCABA", c.pattern, c.alphabet);
     ASSERT_TRUE(ticked.state.InTablePhase());
+    EXPECT_EQ(Utf8(ticked.state.StepLine()), c.started);
     EXPECT_EQ(ticked.Now().Pseudocode, NumberedPseudocodeLines(illesztes::TablePseudocode(c.algorithm)));
     for (const auto& [lines, sentence] : c.steps) {
       ticked.state.Step();
@@ -327,8 +330,8 @@ TEST(TablePhase, EachTableShowsItsEntriesUnderTheirLettersWithItsLinesAndSentenc
     for (int32_t row = 2; row <= 5; ++row) EXPECT_EQ(RowText(ticked.state, row), c.rows[static_cast<std::size_t>(row - 2)]);
     ticked.state.Step();
     EXPECT_FALSE(ticked.state.InTablePhase());
-    EXPECT_EQ(Utf8(ticked.state.StepLine()),
-              "Az előkészítés kész (az Eredmények lista is mutatja), kezdődik az illesztés.");
+    EXPECT_EQ(ticked.state.StepLine(), MatchingRun(c.algorithm, false, "ABCABA", c.pattern, c.alphabet).state.StepLine())
+        << "the matcher's own start line";
     EXPECT_EQ(ticked.Now().Pseudocode, illesztes::PseudocodeLines(c.algorithm));
   }
 }
@@ -373,12 +376,6 @@ TEST(TablePhase, ResetLeavesThePhase) {
   EXPECT_FALSE(ticked.state.InTablePhase());
   EXPECT_EQ(ticked.state.StepLine(), "");
   EXPECT_EQ(illesztes::CurrentPseudocodeLines(ticked.state), illesztes::PseudocodeLines(kQS));
-}
-
-TEST(Sentence, FillsNumberedPlaceHoldersAndLeavesTheRest) {
-  EXPECT_EQ(FillSentence("%1 + %2 = %3, %1!", {"1", "2", "3"}), "1 + 2 = 3, 1!");
-  EXPECT_EQ(FillSentence("%2 %3 100% %", {"a", "b"}), "b %3 100% %");
-  EXPECT_EQ(FillSentence("", {}), "");
 }
 
 }  // namespace

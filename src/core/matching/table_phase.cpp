@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -9,10 +10,9 @@
 #include <vector>
 
 #include "matching/illesztes.h"
-#include "text/article.h"
 #include "text/convert.h"
 #include "text/cp1250.h"
-#include "text/sentence.h"
+#include "text/step_line.h"
 
 namespace zendolo {
 
@@ -59,43 +59,41 @@ constexpr auto kHashPseudocode = cp1250::Text(
 enum HashLine : int32_t { kHashInit = 1, kHashLoop, kHashEntry };
 static_assert(PseudocodeLineCount(kHashPseudocode) == kHashEntry);
 
-// The line of each kind of table step, its numbers as place holders.
+/// The step lines of the table phases, one sentence a line, by number.
+constexpr auto kLines = cp1250::Text(
+    u8"Indítás: next[1] = 0, mert egyetlen betűnek nincs valódi eleje; i = 1 és j = 0.\n"
+    u8"P[{1}] = P[{2}] = {3}, így next[{1}] = {2}: a P[1..{1}] leghosszabb valódi eleje, amely a vége is, "
+    u8"{2} hosszú.\n"
+    u8"P[{1}] = {2} eltér a P[1] = {3} betűtől, és j = 0, így next[{1}] = 0: a P[1..{1}] egyetlen valódi "
+    u8"eleje sem vége is.\n"
+    u8"P[{1}] = {2} eltér a P[{3}] = {4} betűtől, így j := next[{5}] = {6}: a P[1..{5}] leghosszabb valódi "
+    u8"eleje, amely a vége is, {6} hosszú, ezzel folytatjuk.\n"
+    u8"Indítás: előbb az utolsó előfordulás tábla épül az ABC betűire, aztán a jó szuffix tábla a minta "
+    u8"pozícióira.\n"
+    u8"utolsó[{1}] = {2}: {a1} betű utoljára a minta {2}. helyén áll.\n"
+    u8"utolsó[{1}] = 0: {a1} betű nem fordul elő a mintában.\n"
+    u8"jó[{1}] = 1: az utolsó mintabetűnél még nincs egyező rész, így a jó szuffix egy lépést enged.\n"
+    u8"jó[{1}] = {2}: a már egyező P[{3}..{4}] mellé a minta leghosszabb olyan valódi eleje, amely ennek "
+    u8"vége, vagy amelynek ez a vége, {5} hosszú, így a lépés {4} - {5} = {2}.\n"
+    u8"Indítás: a shift tábla épül, előbb a minta különböző betűire, aztán a mintában nem szereplőkre.\n"
+    u8"shift[{1}] = {2}: {a1} betű utoljára a minta {3}. helyén áll, így a lépés m + 1 - {3} = {2}.\n"
+    u8"shift[egyéb] = {1}: a mintában nem szereplő betű után a minta a teljes hosszánál eggyel többet, "
+    u8"m + 1 = {1} helyet lép.\n"
+    u8"Indítás: hp = 0; a minta hash-értéke betűnként épül.\n"
+    u8"hp = {1}: az első {2} mintabetű hash-értéke ({3} · 256 + {4}) mod 13 = {1}, ahol {4} {a5} betű kódja.");
 
-/// %1 = i + 1, %2 = j + 1, %3 the letter.
-constexpr auto kNextMatchLine = cp1250::Text(
-    u8"P[%1] = P[%2] = %3, így next[%1] = %2: a P[1..%1] leghosszabb valódi eleje, amely a vége is, %2 hosszú.");
-/// %1 = i + 1, %2 = P[i + 1], %3 = P[1].
-constexpr auto kNextNoBorderLine = cp1250::Text(
-    u8"P[%1] = %2 eltér a P[1] = %3 betűtől, és j = 0, így next[%1] = 0: a P[1..%1] egyetlen valódi eleje "
-    u8"sem vége is.");
-/// %1 = i + 1, %2 = P[i + 1], %3 = j + 1, %4 = P[j + 1], %5 = j, %6 = next[j].
-constexpr auto kNextFallBackLine = cp1250::Text(
-    u8"P[%1] = %2 eltér a P[%3] = %4 betűtől, így j := next[%5] = %6: a P[1..%5] leghosszabb valódi eleje, "
-    u8"amely a vége is, %6 hosszú, ezzel folytatjuk.");
-/// %1 the letter, %2 its last position, %3 the article before the letter.
-constexpr auto kLastOccurrenceLine =
-    cp1250::Text(u8"utolsó[%1] = %2: %3 %1 betű utoljára a minta %2. helyén áll.");
-/// %1 the letter, %2 the article before it.
-constexpr auto kLastAbsentLine = cp1250::Text(u8"utolsó[%1] = 0: %2 %1 betű nem fordul elő a mintában.");
-/// %1 = m.
-constexpr auto kGoodSuffixLastLine = cp1250::Text(
-    u8"jó[%1] = 1: az utolsó mintabetűnél még nincs egyező rész, így a jó szuffix egy lépést enged.");
-/// %1 = j, %2 the shift, %3 = j + 1, %4 = m, %5 the length of the prefix.
-constexpr auto kGoodSuffixLine = cp1250::Text(
-    u8"jó[%1] = %2: a már egyező P[%3..%4] mellé a minta leghosszabb olyan valódi eleje, amely ennek vége, "
-    u8"vagy amelynek ez a vége, %5 hosszú, így a lépés %4 - %5 = %2.");
-/// %1 the letter, %2 the shift, %3 the article before the letter, %4 its last position.
-constexpr auto kShiftEntryLine = cp1250::Text(
-    u8"shift[%1] = %2: %3 %1 betű utoljára a minta %4. helyén áll, így a lépés m + 1 - %4 = %2.");
-/// %1 = m + 1.
-constexpr auto kShiftOtherLine = cp1250::Text(
-    u8"shift[egyéb] = %1: a mintában nem szereplő betű után a minta a teljes hosszánál eggyel többet, "
-    u8"m + 1 = %1 helyet lép.");
-/// %1 the new hash, %2 = k, %3 the hash before, %4 the letter's byte, %5 the letter, %6 the article before it.
-constexpr auto kHashEntryLine = cp1250::Text(
-    u8"hp = %1: az első %2 mintabetű hash-értéke (%3 · 256 + %4) mod 13 = %1, ahol %4 %6 %5 betű kódja.");
-constexpr auto kTablesReadyLine = cp1250::Text(
-    u8"Az előkészítés kész (az Eredmények lista is mutatja), kezdődik az illesztés.");
+/// The lines by number.
+enum Said : int32_t {
+  kNextStarted = 1, kNextMatched, kNextWithoutBorder, kNextFellBack,
+  kBoyerMooreStarted, kLastOccurs, kLastAbsent, kGoodSuffixAtEnd, kGoodSuffixFound,
+  kShiftStarted, kShiftOfLetter, kShiftOfOthers,
+  kHashStarted, kHashGrown
+};
+static_assert(PseudocodeLineCount(kLines) == kHashGrown);
+
+std::string LineOf(int32_t line, std::initializer_list<LineValue> values) {
+  return FillLine(TableLine(kLines, line), values);
+}
 
 /// The grid rows of the tables under the text: the letters an entry belongs
 /// to, the entries under them, the pattern where an entry points into it.
@@ -133,10 +131,6 @@ struct TablePlan {
   std::array<int32_t, 3> Lines{};
   std::string Line;
 };
-
-std::string Letter(char c) { return std::string(1, c); }
-
-std::string Number(int64_t value) { return IntToStr(value); }
 
 /// The last 1-based position of the letter in the pattern, 0 where absent.
 int32_t LastPosition(std::string_view pattern, char letter) {
@@ -179,14 +173,13 @@ TablePlan NextPlan(const TIllesztes& s) {
   plan.Marks = {{kLetterRow, q, color}, {kLetterRow, t.J + 1, color}};
   if (equal) {
     plan.Lines = {kNextCompare, kNextMatch};
-    plan.Line = FillSentence(kNextMatchLine, {Number(q), Number(t.J + 1), Letter(letter)});
+    plan.Line = LineOf(kNextMatched, {q, t.J + 1, letter});
   } else if (t.J == 0) {
     plan.Lines = {kNextCompare, kNextAtStart, kNextNoBorder};
-    plan.Line = FillSentence(kNextNoBorderLine, {Number(q), Letter(letter), Letter(border)});
+    plan.Line = LineOf(kNextWithoutBorder, {q, letter, border});
   } else {
     plan.Lines = {kNextCompare, kNextAtStart, kNextFallBack};
-    plan.Line = FillSentence(kNextFallBackLine, {Number(q), Letter(letter), Number(t.J + 1), Letter(border),
-                                                 Number(t.J), Number(plan.After.J)});
+    plan.Line = LineOf(kNextFellBack, {q, letter, t.J + 1, border, t.J, plan.After.J});
   }
   return plan;
 }
@@ -205,9 +198,7 @@ TablePlan LastOccurrencePlan(const TIllesztes& s) {
   plan.Stored = position;
   if (position > 0) plan.Marks = {{kPatternRow, position, TIllesztes::kMatchColor}};
   plan.Lines = {kLastEntry};
-  const std::string article(ArticleFor(Letter(letter)));
-  plan.Line = position > 0 ? FillSentence(kLastOccurrenceLine, {Letter(letter), Number(position), article})
-                           : FillSentence(kLastAbsentLine, {Letter(letter), article});
+  plan.Line = position > 0 ? LineOf(kLastOccurs, {letter, position}) : LineOf(kLastAbsent, {letter});
   return plan;
 }
 
@@ -223,9 +214,7 @@ TablePlan GoodSuffixPlan(const TIllesztes& s) {
   plan.Stored = shift;
   for (int32_t k = j + 1; k <= m; ++k) plan.Marks.push_back({kPatternRow, k, TIllesztes::kMatchColor});
   plan.Lines = {kGoodSuffixBorder, kGoodSuffixEntry};
-  plan.Line = j == m ? FillSentence(kGoodSuffixLastLine, {Number(m)})
-                     : FillSentence(kGoodSuffixLine, {Number(j), Number(shift), Number(j + 1), Number(m),
-                                                      Number(m - shift)});
+  plan.Line = j == m ? LineOf(kGoodSuffixAtEnd, {m}) : LineOf(kGoodSuffixFound, {j, shift, j + 1, m, m - shift});
   return plan;
 }
 
@@ -239,7 +228,7 @@ TablePlan ShiftPlan(const TIllesztes& s) {
   if (t.I == size) {
     TablePlan plan = Entry(after, m + 1, kEntryRow, t.I + 1);
     plan.Lines = {kShiftOther};
-    plan.Line = FillSentence(kShiftOtherLine, {Number(m + 1)});
+    plan.Line = LineOf(kShiftOfOthers, {m + 1});
     return plan;
   }
   const char letter = letters[static_cast<std::size_t>(t.I)];
@@ -251,8 +240,7 @@ TablePlan ShiftPlan(const TIllesztes& s) {
   plan.Stored = position;
   plan.Marks = {{kPatternRow, position, TIllesztes::kMatchColor}};
   plan.Lines = {kShiftEntry};
-  plan.Line = FillSentence(kShiftEntryLine, {Letter(letter), Number(shift), std::string(ArticleFor(Letter(letter))),
-                                             Number(position)});
+  plan.Line = LineOf(kShiftOfLetter, {letter, shift, position});
   return plan;
 }
 
@@ -266,9 +254,7 @@ TablePlan HashPlan(const TIllesztes& s) {
   plan.Stored = hash;
   plan.Marks = {{kLetterRow, t.I + 1, TIllesztes::kMatchColor}};
   plan.Lines = {kHashLoop, kHashEntry};
-  plan.Line = FillSentence(kHashEntryLine, {Number(hash), Number(t.I + 1), Number(s.PatternHash),
-                                            Number(static_cast<unsigned char>(letter)), Letter(letter),
-                                            std::string(ArticleFor(Letter(letter)))});
+  plan.Line = LineOf(kHashGrown, {hash, t.I + 1, s.PatternHash, int32_t{static_cast<unsigned char>(letter)}, letter});
   return plan;
 }
 
@@ -326,6 +312,7 @@ bool TIllesztes::StartTables() {
       PutCellText(kEntryRow, 1, "0");
       Tables = {TableKind::kNext, 1, 0};
       ReportLines({kNextInit});
+      Say(kLines, kNextStarted, {});
       return true;
     case kBoyerMoore:
       if (Alphabet.empty() && m == 0) return false;
@@ -341,6 +328,7 @@ bool TIllesztes::StartTables() {
       }
       Tables = {Alphabet.empty() ? TableKind::kGoodSuffix : TableKind::kLastOccurrence, 0, 0};
       ReportLines({Alphabet.empty() ? kGoodSuffixLoop : kLastLoop});
+      Say(kLines, kBoyerMooreStarted, {});
       return true;
     case kQuickSearch: {
       const std::string letters = illesztes::DistinctLetters(Pattern);
@@ -350,6 +338,7 @@ bool TIllesztes::StartTables() {
       Last.fill(0);
       Tables = {TableKind::kShift, 0, 0};
       ReportLines({kShiftLoop});
+      Say(kLines, kShiftStarted, {});
       return true;
     }
     case kRabinKarp:
@@ -358,6 +347,7 @@ bool TIllesztes::StartTables() {
       PatternHash = 0;
       Tables = {TableKind::kPatternHash, 0, 0};
       ReportLines({kHashInit});
+      Say(kLines, kHashStarted, {});
       return true;
     default:
       return false;
@@ -374,8 +364,8 @@ void TIllesztes::StepTables() {
       }
     }
     Tables = {};
+    // The matcher's own start, its line included, as an unticked run makes it.
     (this->*kMatchingAlgorithms[Algorithm].Start)();
-    SetStepLine(std::string(kTablesReadyLine));
     return;
   }
   Tables = plan.After;
@@ -408,7 +398,7 @@ void TIllesztes::StepTables() {
   for (const Mark& mark : plan.Marks) PutColor(mark.Row, mark.Col, mark.Color);
   if (plan.Entry) PutColor(plan.Row, plan.Col, kMatchColor);
   for (const int32_t line : plan.Lines) ReportLines({line});
-  SetStepLine(plan.Line);
+  stepLine_ = plan.Line;
 }
 
 std::optional<int32_t> TIllesztes::NextTableEntry() const {
@@ -430,12 +420,6 @@ void TIllesztes::PutCellText(int64_t row, int64_t col, std::string_view text) {
   if (written == text) return;
   history_.KeepString(written);
   written = text;
-}
-
-void TIllesztes::SetStepLine(std::string line) {
-  if (stepLine_ == line) return;
-  history_.KeepString(stepLine_);
-  stepLine_ = std::move(line);
 }
 
 }  // namespace zendolo
