@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include "accessible_names.h"
 #include "encoding.h"
 #include "examples_menu.h"
 #include "files/examples.h"
@@ -19,7 +20,7 @@ namespace zendolo::ui {
 
 namespace {
 
-const FileDialogKind kResultsDialog{QStringLiteral("Text File|*.txt"), QStringLiteral("txt")};
+const FileDialogKind kResultsDialog{ToQString(ui_text::kResultsFilter), QStringLiteral("txt")};
 
 constexpr TColor kMaroon = 0x000080;
 
@@ -52,16 +53,16 @@ Tmintaillesztok::Tmintaillesztok(Platform platform, TForm2& help, QWidget* paren
       central_(this),
       canvas_(kSheetSide, kSheetSide),
       Image1(canvas_, &central_),
-      Label3(QStringLiteral("Szöveg"), &central_),
-      Label4(QStringLiteral("Minta"), &central_),
-      Label6(QStringLiteral("ABC"), &central_),
-      Label5(QStringLiteral("Eredmények"), &central_),
+      Label3(ToQString(ui_text::kTextCaption), &central_),
+      Label4(ToQString(ui_text::kPatternCaption), &central_),
+      Label6(ToQString(ui_text::kAlphabetCaption), &central_),
+      Label5(ToQString(ui_text::kResultsCaption), &central_),
       szoveg(&central_),
       minta(&central_),
       ABC(&central_),
       Panel2(&central_),
       Label2(QStringLiteral("Késleltetés (ms)"), &Panel2),
-      Label1(QStringLiteral("Algoritmus"), &Panel2),
+      Label1(ToQString(ui_text::kAlgorithmCaption), &Panel2),
       algvalaszt(&Panel2),
       run_(*this, central_, Panel2, machine_, RunState::kCreated, guard_, algvalaszt),
       results_(central_),
@@ -76,7 +77,7 @@ Tmintaillesztok::Tmintaillesztok(Platform platform, TForm2& help, QWidget* paren
       exports_({*this, platform.dialogs, guard_, [this] { return DelayFromText(FromQString(run_.DelayText())); }},
                state_, sheet_, grid_) {
   setObjectName(QStringLiteral("mintaillesztok"));
-  setWindowTitle(QStringLiteral("Mintaillesztő algoritmusok"));
+  setWindowTitle(ToQString(ui_text::kMatchingWindowTitle));
   BuildLayout();
   StyleControls();
   BuildEdits();
@@ -84,6 +85,7 @@ Tmintaillesztok::Tmintaillesztok(Platform platform, TForm2& help, QWidget* paren
   BuildMenu();
   Connect();
   FormCreate();
+  NameControls(*this, NamedControls::kMatchingWindow);
 }
 
 Tmintaillesztok::~Tmintaillesztok() = default;
@@ -148,10 +150,9 @@ void Tmintaillesztok::BuildEdits() {
   for (QWidget* edit : std::initializer_list<QWidget*>{&szoveg, &minta, &ABC, &run_.kesleltetes, &algvalaszt}) {
     typingKeys_.Watch(*edit);
   }
-  szoveg.setToolTip(QStringLiteral("A szöveg, legfeljebb %1 karakter").arg(illesztes::kMaxTextLength));
-  minta.setToolTip(QStringLiteral("A minta, legfeljebb %1 karakter").arg(illesztes::kMaxPatternLength));
-  ABC.setToolTip(QStringLiteral("Az ábécé (a Boyer-Moore használja), legfeljebb %1 különböző karakter")
-                     .arg(illesztes::kMaxAlphabetLength));
+  szoveg.setToolTip(ToQString(ui_text::kTextTip).arg(illesztes::kMaxTextLength));
+  minta.setToolTip(ToQString(ui_text::kPatternTip).arg(illesztes::kMaxPatternLength));
+  ABC.setToolTip(ToQString(ui_text::kAlphabetTip).arg(illesztes::kMaxAlphabetLength));
 }
 
 void Tmintaillesztok::Rescaled(double scale) {
@@ -161,18 +162,18 @@ void Tmintaillesztok::Rescaled(double scale) {
 }
 
 void Tmintaillesztok::BuildMenu() {
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("&Menü"));
+  QMenu* menu = menuBar()->addMenu(ToQString(ui_text::kMenu));
   menu->setObjectName(QStringLiteral("Men1"));
-  QMenu* save = menu->addMenu(QStringLiteral("M&entés"));
+  QMenu* save = menu->addMenu(ToQString(ui_text::kSaveMenu));
   save->setObjectName(QStringLiteral("Ments1"));
-  AddAction(*save, "Rajzlapmentsekpknt1", QStringLiteral("Rajzlap mentése &képként"),
+  AddAction(*save, "Rajzlapmentsekpknt1", ToQString(ui_text::kSaveSheetPictureItem),
             [this] { Rajzlapmentsekpknt1Click(); });
-  AddAction(*save, "Tesztadatokmense1", QStringLiteral("&Eredmények metése fájlba"),
+  AddAction(*save, "Tesztadatokmense1", ToQString(ui_text::kMatchingResultsItem),
             [this] { Tesztadatokmense1Click(); });
   exports_.AddTo(*save);
   AddExamplesMenu(*menu, MatchingExampleTitles(), [this](std::size_t k) { OpenExample(k); });
-  AddAction(*menu, "Pszeudokd1", QStringLiteral("&Pszeudokód"), [this] { Pszeudokd1Click(); });
-  AddAction(*menu, "Sg1", QStringLiteral("&Súgó"), [this] { Sg1Click(); })
+  AddAction(*menu, "Pszeudokd1", ToQString(ui_text::kPseudocodeItem), [this] { Pszeudokd1Click(); });
+  AddAction(*menu, "Sg1", ToQString(ui_text::kHelpItem), [this] { Sg1Click(); })
       .setShortcut(Qt::Key_F1);
 }
 
@@ -212,11 +213,7 @@ void Tmintaillesztok::Repaint() {
 void Tmintaillesztok::Redraw() { illesztes::Redraw(sheet_, grid_, state_); }
 
 void Tmintaillesztok::CharacterRefused(const QString& character) {
-  statusBar()->showMessage(
-      QStringLiteral("A(z) „%1” karakter nem írható be: csak a közép-európai (Windows-1250) "
-                     "kódlap betűi használhatók.")
-          .arg(character),
-      kNoteMilliseconds);
+  statusBar()->showMessage(ToQString(ui_text::kCharacterRefused).arg(character), kNoteMilliseconds);
 }
 
 void Tmintaillesztok::OpenExample(std::size_t index) {

@@ -7,10 +7,12 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "accessible_names.h"
 #include "encoding.h"
 #include "qt_colour.h"
 #include "tool_placement.h"
 #include "window_style.h"
+#include "text/ui_texts.h"
 
 namespace zendolo::ui {
 
@@ -32,7 +34,7 @@ PseudocodeWindow::PseudocodeWindow(QWidget& owner, const QWidget& mayCover, QStr
       list_(this),
       layout_(this) {
   setObjectName(QStringLiteral("pszeudokod"));
-  setWindowTitle(QStringLiteral("Pszeudokód"));
+  setWindowTitle(ToQString(ui_text::kPseudocodeWindowTitle));
   list_.setObjectName(QStringLiteral("pszeudokodLista"));
   list_.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   list_.setSelectionMode(QAbstractItemView::NoSelection);
@@ -43,6 +45,7 @@ PseudocodeWindow::PseudocodeWindow(QWidget& owner, const QWidget& mayCover, QStr
   // The application's own end hides every window; that is no user's close.
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { quitting_ = true; });
   owner_.installEventFilter(this);
+  NameControls(*this, NamedControls::kPseudocodeWindow);
 }
 
 void PseudocodeWindow::Show(const std::vector<std::string>& lines, const std::vector<int32_t>& highlighted) {
