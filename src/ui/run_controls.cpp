@@ -27,6 +27,10 @@ TColor ToneColour(AnswerTone tone) {
   return kQuestionColour;
 }
 
+/// The questions answered with a number typed into the window's edit: the
+/// shift, or the value of the table entry a matching run builds next.
+bool AnsweredByTyping(QuestionKind kind) { return kind == QuestionKind::kShift || kind == QuestionKind::kTableEntry; }
+
 /// A label's text, resized to it only when it changes.
 void ShowText(QLabel& label, const QString& text, bool fitToText) {
   if (label.text() == text) return;
@@ -72,7 +76,7 @@ RunControlsView::RunControlsView(QWidget& window, QWidget& parent, QWidget& dela
     guard_.Run([this] {
       controller_.Step();
       Refresh();
-      if (controller_.CurrentQuestion().Kind() == QuestionKind::kShift && answers_.shift) {
+      if (AnsweredByTyping(controller_.CurrentQuestion().Kind()) && answers_.shift) {
         answers_.shift->clear();
         answers_.shift->setFocus();
       }
@@ -182,7 +186,7 @@ void RunControlsView::ShowAnswerControls(const QuestionControls& lines) {
     button->setVisible(edge);
     button->setEnabled(lines.yesNo);
   }
-  const bool shift = lines.asking == QuestionKind::kShift;
+  const bool shift = AnsweredByTyping(lines.asking);
   if (answers_.shift) answers_.shift->setVisible(shift);
   if (answers_.sendShift) answers_.sendShift->setVisible(shift);
 }
