@@ -66,6 +66,7 @@ Tmintaillesztok::Tmintaillesztok(Platform platform, TForm2& help, QWidget* paren
       algvalaszt(&Panel2),
       run_(*this, central_, Panel2, machine_, RunState::kCreated, guard_, algvalaszt),
       results_(central_),
+      tablak(ToQString(ui_text::kTablesStepByStep), &central_),
       tipp(&central_),
       tippkesz(ToQString(ui_text::kMatchingSendShift), &central_),
       tippValidator_(0, kGridSize, this),
@@ -117,6 +118,7 @@ void Tmintaillesztok::BuildLayout() {
               ToQString(ui_text::kMatchingTippeljTip), QString()});
   Place(results_.d, "d", {632, 200, 289, 249});
   Place(results_.pi, "pi", {632, 456, 289, 249});
+  Place(tablak, "tablak", {392, 56, 180, 20});
   Place(tipp, "tipp", {232, 712, 49, 24});
   Place(tippkesz, "tippkesz", {288, 712, 81, 25});
   run_.AnswerWith({.shift = &tipp, .sendShift = &tippkesz});
@@ -133,6 +135,8 @@ void Tmintaillesztok::BuildLayout() {
 
 void Tmintaillesztok::StyleControls() {
   for (QLabel* label : {&Label3, &Label4, &Label6, &Label5, &Label2, &Label1}) SetTextColour(*label, kMaroon);
+  SetTextColour(tablak, kMaroon);
+  tablak.setToolTip(ToQString(ui_text::kTablesStepByStepTip));
 
   SetUpList(algvalaszt);
   for (const MatchingAlgorithm& algorithm : kMatchingAlgorithms) algvalaszt.addItem(ToQString(algorithm.Title));
@@ -179,6 +183,7 @@ void Tmintaillesztok::BuildMenu() {
 
 void Tmintaillesztok::Connect() {
   connect(&algvalaszt, &QComboBox::activated, this, [this](int index) { algvalasztChange(index); });
+  connect(&tablak, &QCheckBox::clicked, this, [this] { tablakClick(); });
   for (QLineEdit* edit : {&szoveg, &minta}) connect(edit, &QLineEdit::textEdited, this, [this] { InputEdited(); });
 }
 
@@ -204,6 +209,7 @@ void Tmintaillesztok::Repaint() {
   const RunControls controls = run_.Refresh();
   szoveg.setReadOnly(!controls.editing);
   minta.setReadOnly(!controls.editing);
+  tablak.setEnabled(controls.editing);
   run_.ShowStepsKept(state_.StepsKept(), state_.ForgotSteps());
   results_.Publish();
   RefreshPseudocode();
@@ -230,6 +236,10 @@ void Tmintaillesztok::OpenExample(std::size_t index) {
     algvalasztChange(example.algorithm);
     state_.ForgetSteps();
   });
+}
+
+void Tmintaillesztok::tablakClick() {
+  guard_.Run([this] { state_.TablesStepByStep = tablak.isChecked(); });
 }
 
 void Tmintaillesztok::InputEdited() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QIntValidator>
 #include <QFrame>
@@ -81,6 +82,7 @@ class Tmintaillesztok final : public QMainWindow {
   void CharacterRefused(const QString& character);
 
   void InputEdited();
+  void tablakClick();
   void algvalasztChange(int index);
   void Rajzlapmentsekpknt1Click();
   void Tesztadatokmense1Click();
@@ -109,6 +111,8 @@ class Tmintaillesztok final : public QMainWindow {
   MatchingMachine machine_{state_, edits_, results_.piModel, sheet_, grid_};
   RunControlsView run_;
   ResultLists results_;
+  /// "Táblák lépésenként": read by the next start; off while a run is on.
+  QCheckBox tablak;
   QLineEdit tipp;
   QPushButton tippkesz;
   QIntValidator tippValidator_;
