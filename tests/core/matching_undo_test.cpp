@@ -39,7 +39,8 @@ void PrintTo(const MatchingRunValues& v, std::ostream* os) {
   const MatchingRunFields& f = v.Fields;
   *os << "row " << f.Row << " finished " << f.Finished << " paused " << f.Paused << " text " << f.TextPos
       << " pattern " << f.PatternPos << " shift " << f.Shift << " comparisons " << f.Comparisons << " hash "
-      << f.HashComparisons << " window " << f.WindowHash << " lines " << f.LineBits << " line " << v.StepLine;
+      << f.HashComparisons << " window " << f.WindowHash << " pattern hash " << f.PatternHash << " leading " << f.LeadingWeight
+      << " table " << static_cast<int>(f.Tables.Table) << " " << f.Tables.I << "," << f.Tables.J << " lines " << f.LineBits << " line " << v.StepLine;
 }
 
 namespace {
@@ -48,8 +49,6 @@ namespace {
 struct Snapshot {
   /// Compared whole, so a value a step back forgets shows here.
   MatchingRunValues Run;
-  int32_t PatternHash;
-  int32_t LeadingWeight;
   std::array<int32_t, TIllesztes::kNextSize + 1> Next;
   std::array<int32_t, 256> Last;
   std::vector<int32_t> GoodSuffix;
@@ -68,7 +67,7 @@ Snapshot Take(const TIllesztes& s, const MemoryLineSink& results) {
       out += kCellBytes;
     }
   }
-  return {s.RunValues(), s.PatternHash, s.LeadingWeight, s.Next, s.Last, s.GoodSuffix, matrix, results.Lines()};
+  return {s.RunValues(), s.Next, s.Last, s.GoodSuffix, matrix, results.Lines()};
 }
 
 /// The first cell that differs, as "row,col", or empty.

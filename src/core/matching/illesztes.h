@@ -12,6 +12,7 @@
 #include "algorithms/step_history.h"
 #include "draw/canvas.h"
 #include "draw/racs.h"
+#include "matching/table_phase.h"
 #include "run/question_kind.h"
 #include "text/errors.h"
 #include "text/pseudocode.h"
@@ -65,6 +66,13 @@ struct MatchingRunFields {
   int32_t HashComparisons = 0;
   /// Hash of the text letters under the current copy.
   int32_t WindowHash = 0;
+  /// Rabin-Karp: the pattern's hash.
+  int32_t PatternHash = 0;
+  /// kHashBase to the power m - 1, modulo kHashModulus: the weight of the
+  /// letter that leaves the window when it rolls on.
+  int32_t LeadingWeight = 1;
+  /// The table phase of the current run; its Table is kNone outside it.
+  illesztes::TableBuild Tables;
   /// Bit k set: the last start or step carried out pseudocode line k (1..31).
   uint32_t LineBits = 0;
   friend bool operator==(const MatchingRunFields&, const MatchingRunFields&) = default;
@@ -128,10 +136,6 @@ class TIllesztes : public MatchingRunFields {
   /// Boyer-Moore: GoodSuffix[j] (j = 0..m) is the shift after a mismatch at
   /// pattern position j that keeps every match of the part already compared.
   std::vector<int32_t> GoodSuffix;
-  int32_t PatternHash = 0;
-  /// kHashBase to the power m - 1, modulo kHashModulus: the weight of the
-  /// letter that leaves the window when it rolls on.
-  int32_t LeadingWeight = 1;
   /// Row r, column k (both from 1) is Cells[r - 1][k - 1]; prefer Cell(r, k).
   std::array<std::array<TCella, kGridSize>, kGridSize> Cells{};
   /// Windows-1250 bytes, compared byte for byte.
@@ -142,6 +146,10 @@ class TIllesztes : public MatchingRunFields {
   /// The window's result list; the state appends to it, clears it, and a step
   /// back truncates it.
   LineSink& Results;
+  /// "Táblák lépésenként": a Start of an algorithm with a table begins with
+  /// the table phase, which builds the table step by step before the matcher
+  /// starts. Read at Start only.
+  bool TablesStepByStep = false;
 
   /// Cell in row and column 1..kGridSize; other indices raise std::out_of_range.
   const TCella& Cell(int32_t row, int32_t col) const;
@@ -215,6 +223,14 @@ class TIllesztes : public MatchingRunFields {
   /// One Hungarian sentence, in Windows-1250, on why the next step shifts to
   /// NextShift; empty when NextShift is nullopt.
   std::string NextShiftReason() const;
+  /// The run is building its table: the next Step writes a table entry, falls
+  /// back in the prefix function, or, with the table complete, starts the matcher.
+  bool InTablePhase() const { return Tables.Table != illesztes::TableKind::kNone; }
+  /// The value the next Step writes into the table, when it writes an entry;
+  /// nullopt otherwise (outside the table phase too). Changes nothing.
+  std::optional<int32_t> NextTableEntry() const;
+  /// The step line of the step that writes NextTableEntry; empty when it is nullopt.
+  std::string NextTableEntryReason() const;
 
   /// A shift the next step will make and why.
   struct ShiftForecast {
@@ -279,7 +295,8 @@ class TIllesztes : public MatchingRunFields {
 
  private:
   /// The run's values and the result count before the running step. No step
-  /// changes the tables, the pattern's hash, LeadingWeight or the texts.
+  /// changes the texts; a matcher's step changes no table either, while a step
+  /// of the table phase keeps the entry it writes itself.
   struct StepStart {
     MatchingRunValues Values;
     int ResultCount = 0;
@@ -297,6 +314,16 @@ class TIllesztes : public MatchingRunFields {
   /// few kilobytes; longer texts stop at the history's limit.
   StepHistory history_;
   StepStart stepStart_;
+
+  // The table phase (table_phase.cpp).
+  /// Sets up the chosen algorithm's table phase; false, setting up nothing,
+  /// when the algorithm has no table or its table needs no step.
+  bool StartTables();
+  /// One step of the table phase; once the table is complete, empties the
+  /// table rows, leaves the phase and runs the matcher's start.
+  void StepTables();
+  /// Writes text into a cell, kept for StepBack; a cell outside the matrix is skipped.
+  void PutCellText(int64_t row, int64_t col, std::string_view text);
 
   /// The lines the running start or step carried out; numbers outside 1..31 are ignored.
   void ReportLines(std::initializer_list<int32_t> lines);
@@ -390,6 +417,14 @@ struct MatchingAlgorithm {
   /// What "Tippelj!" asks before a step that places a new copy.
   QuestionKind Question = QuestionKind::kShift;
 };
+
+namespace illesztes {
+
+/// The pseudocode the run follows now, numbered: the table phase's while it
+/// builds the table, otherwise the chosen algorithm's (PseudocodeLines).
+std::vector<std::string> CurrentPseudocodeLines(const TIllesztes& state);
+
+}  // namespace illesztes
 
 /// The window's algorithm list in its order: kBruteForce .. kRabinKarp.
 inline constexpr auto kMatchingAlgorithms = std::to_array<MatchingAlgorithm>({
