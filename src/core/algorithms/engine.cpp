@@ -36,7 +36,7 @@ void TGraf::NewGraph(bool undirected, bool unweighted) {
 
 void TGraf::ReleaseGraph() {
   ForgetSteps();
-  lastLines_ = 0;
+  LineBits = 0;
   stepLine_.clear();
   SelectedVertex = nullptr;
   Sheet.Dragging = false;
@@ -48,7 +48,7 @@ void TGraf::ReleaseGraph() {
 
 void TGraf::ClearResults() {
   ForgetSteps();
-  lastLines_ = 0;
+  LineBits = 0;
   stepLine_.clear();
   Controls.DList().Clear();
   Controls.PiList().Clear();
@@ -74,7 +74,7 @@ void TGraf::StepAlgorithm() {
   if (!Finished) {
     const GraphAlgorithm* const algorithm = AlgorithmOfCode(AlgorithmCode);
     BeginStep();
-    lastLines_ = 0;
+    LineBits = 0;
     stepLine_.clear();
     try {
       if (!algorithm || !algorithm->tick(*this)) {
@@ -97,7 +97,7 @@ void TGraf::StepAlgorithm() {
 std::vector<int32_t> TGraf::LastLines() const {
   std::vector<int32_t> lines;
   for (int32_t line = 1; line < 32; ++line) {
-    if ((lastLines_ >> line) & 1U) lines.push_back(line);
+    if ((LineBits >> line) & 1U) lines.push_back(line);
   }
   return lines;
 }
@@ -108,7 +108,7 @@ void TGraf::Say(std::string_view table, int32_t said, std::initializer_list<Line
 
 void TGraf::ReportLines(std::initializer_list<int32_t> lines) {
   for (const int32_t line : lines) {
-    if (line >= 1 && line < 32) lastLines_ |= uint32_t{1} << line;
+    if (line >= 1 && line < 32) LineBits |= uint32_t{1} << line;
   }
 }
 
