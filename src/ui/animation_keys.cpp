@@ -6,15 +6,15 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "encoding.h"
+#include "text/ui_texts.h"
+
 namespace zendolo::ui {
 
 QString StepBackToolTip(std::size_t kept, bool forgotten) {
-  const QString action = QStringLiteral("Az utolsó lépés visszavonása (← vagy Backspace)");
+  const QString action = ToQString(ui_text::kStepBackAction).arg(kLeftArrowSign);
   if (kept == 0) return action;
-  const QString reach =
-      forgotten ? QStringLiteral("Legfeljebb %1 lépés vonható vissza, mert a korábbi lépéseket a program "
-                                 "a memória kímélése érdekében nem őrizte meg.")
-                : QStringLiteral("Legfeljebb %1 lépés vonható vissza.");
+  const QString reach = ToQString(forgotten ? ui_text::kStepBackReachForgotten.view() : ui_text::kStepBackReach.view());
   return reach.arg(kept) + QLatin1Char('\n') + action;
 }
 

@@ -47,6 +47,10 @@ class AnimationKeys final {
   QShortcut reset_;
 };
 
+/// The arrow keys' signs in the tooltips: Windows-1250, the texts' code page, lacks them.
+inline constexpr QChar kLeftArrowSign{u'\u2190'};
+inline constexpr QChar kRightArrowSign{u'\u2192'};
+
 /// "Vissza"'s tooltip: with steps kept, a sentence on how many it can undo
 /// (and, when earlier ones were forgotten, why no more), then what it does
 /// and its keys.

@@ -6,12 +6,13 @@
 #include "files/examples.h"
 #include "platform.h"
 #include "window_style.h"
+#include "text/ui_texts.h"
 
 namespace zendolo::ui {
 
 void AddExamplesMenu(QMenu& menu, const std::vector<std::string_view>& titles,
                      std::function<void(std::size_t)> open) {
-  QMenu* examples = menu.addMenu(QStringLiteral("Pé&ldák"));
+  QMenu* examples = menu.addMenu(ToQString(ui_text::kExamplesMenu));
   examples->setObjectName(QStringLiteral("Pldk1"));
   for (std::size_t k = 0; k < titles.size(); ++k) {
     const std::string name = "Plda" + std::to_string(k + 1);

@@ -13,6 +13,7 @@
 #include "export/pictures.h"
 #include "export/replay.h"
 #include "export_canvas.h"
+#include "text/ui_texts.h"
 
 namespace zendolo::ui {
 
@@ -33,11 +34,11 @@ QFont Font(int points, bool bold = false, bool fixed = false) {
 
 QString Title(const TGraf& graph, int32_t k, int32_t n) {
   const GraphAlgorithm* const algorithm = AlgorithmOfCode(graph.AlgorithmCode);
-  return QStringLiteral("%1 — startcsúcs: %2 — %3. lépés / %4")
-      .arg(algorithm ? ToQString(algorithm->item) : QString(),
-           graph.StartVertex ? ToQString(graph.StartVertex->Label) : QStringLiteral("nincs"))
-      .arg(k)
-      .arg(n);
+  const QString name = algorithm ? ToQString(algorithm->item) : QString();
+  const QString step = QString::number(k);
+  const QString steps = QString::number(n);
+  if (!graph.StartVertex) return ToQString(ui_text::kHandoutTitleNoStart).arg(name, step, steps);
+  return ToQString(ui_text::kHandoutTitle).arg(name, ToQString(graph.StartVertex->Label), step, steps);
 }
 
 QStringList Lines(const LineSink& list) {
@@ -98,9 +99,9 @@ void DrawPage(QPainter& painter, QRect page, TGraf& graph, GraphControls& contro
   painter.setPen(Qt::black);
   painter.setFont(Font(9));
   DrawLines(painter,
-            {QStringLiteral("Sor: ") + ToQString(controls.QueueEdit().Text()),
-             QStringLiteral("Verem: ") + Joined(controls.StackList()),
-             QStringLiteral("Verem2: ") + Joined(controls.Stack2List())},
+            {ToQString(ui_text::kHandoutQueue).arg(ToQString(controls.QueueEdit().Text())),
+             ToQString(ui_text::kHandoutStack).arg(Joined(controls.StackList())),
+             ToQString(ui_text::kHandoutStack2).arg(Joined(controls.Stack2List()))},
             QRect(right, kSheetTop, page.right() - right, sheet.height()), false);
   const int below = kSheetTop + sheet.height() + 16;
   const int codeWidth = page.width() / 2 - kColumnGap;
@@ -122,8 +123,8 @@ QByteArray GraphHandoutPdf(TGraf& graph, GraphControls& controls) {
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter pdf(&buffer);
-    pdf.setCreator(QStringLiteral("Zendolo"));
-    pdf.setTitle(QStringLiteral("Zendolo"));
+    pdf.setCreator(ToQString(ui_text::kProgramName));
+    pdf.setTitle(ToQString(ui_text::kProgramName));
     pdf.setResolution(kDpi);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
     QPainter painter(&pdf);

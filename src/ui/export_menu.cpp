@@ -1,19 +1,21 @@
 #include "export_menu.h"
 
 #include "export/tikz.h"
+#include "encoding.h"
 #include "export_handout.h"
 #include "export_run.h"
 #include "files/safe_file.h"
 #include "image_file.h"
 #include "window_style.h"
+#include "text/ui_texts.h"
 
 namespace zendolo::ui {
 
 namespace {
 
-const FileDialogKind kTikzDialog{QStringLiteral("TikZ (*.tex)|*.tex"), QStringLiteral("tex")};
-const FileDialogKind kAnimationDialog{QStringLiteral("GIF animáció (*.gif)|*.gif"), QStringLiteral("gif")};
-const FileDialogKind kHandoutDialog{QStringLiteral("PDF dokumentum (*.pdf)|*.pdf"), QStringLiteral("pdf")};
+const FileDialogKind kTikzDialog{ToQString(ui_text::kTikzFilter), QStringLiteral("tex")};
+const FileDialogKind kAnimationDialog{ToQString(ui_text::kAnimationFilter), QStringLiteral("gif")};
+const FileDialogKind kHandoutDialog{ToQString(ui_text::kHandoutFilter), QStringLiteral("pdf")};
 
 /// Runs save with the file the dialog names, inside the window's guard.
 void SaveAs(const ExportWindow& w, const FileDialogKind& dialog,
@@ -29,11 +31,11 @@ GraphExports::GraphExports(ExportWindow window, TGraf& graph, GraphControls& con
     : window_(std::move(window)), graph_(graph), controls_(controls), rowsBackground_(rowsBackground) {}
 
 void GraphExports::AddTo(QMenu& save) {
-  AddAction(save, "GrfexportlsaTikZbe1", QStringLiteral("Gráf exportálása &TikZ-be…"), [this] { Tikz(); });
-  AddAction(save, "Futsmentseanimciknt1", QStringLiteral("Futás mentése &animációként…"), [this] { Animation(); });
-  withRows_ = &AddAction(save, "dspisorokazanimciban1", QStringLiteral("&d és pi sorok az animációban"), [] {});
+  AddAction(save, "GrfexportlsaTikZbe1", ToQString(ui_text::kTikzItem), [this] { Tikz(); });
+  AddAction(save, "Futsmentseanimciknt1", ToQString(ui_text::kAnimationItem), [this] { Animation(); });
+  withRows_ = &AddAction(save, "dspisorokazanimciban1", ToQString(ui_text::kRowsInAnimationItem), [] {});
   withRows_->setCheckable(true);
-  AddAction(save, "LpseknyomtatsaPDFbe1", QStringLiteral("&Lépések nyomtatása PDF-be…"), [this] { Handout(); });
+  AddAction(save, "LpseknyomtatsaPDFbe1", ToQString(ui_text::kHandoutItem), [this] { Handout(); });
 }
 
 void GraphExports::Tikz() {
@@ -57,7 +59,7 @@ MatchingExports::MatchingExports(ExportWindow window, TIllesztes& state, const T
     : window_(std::move(window)), state_(state), sheet_(sheet), grid_(grid) {}
 
 void MatchingExports::AddTo(QMenu& save) {
-  AddAction(save, "Futsmentseanimciknt1", QStringLiteral("Futás mentése &animációként…"), [this] { Animation(); });
+  AddAction(save, "Futsmentseanimciknt1", ToQString(ui_text::kAnimationItem), [this] { Animation(); });
 }
 
 void MatchingExports::Animation() {

@@ -9,8 +9,10 @@
 #include <cctype>
 #include <string>
 
+#include "encoding.h"
 #include "export_canvas.h"
 #include "image_file.h"
+#include "text/ui_texts.h"
 
 namespace zendolo::ui {
 
@@ -39,7 +41,7 @@ PictureFormat PictureFormatOf(const std::filesystem::path& file) {
 }
 
 FileDialogKind PictureDialog() {
-  return {QStringLiteral("PNG kép (*.png);;SVG rajz (*.svg);;PDF dokumentum (*.pdf);;Bitmaps (*.bmp)"),
+  return {ToQString(ui_text::kPictureFilter),
           QStringLiteral("png")};
 }
 
@@ -51,7 +53,7 @@ QByteArray SvgBytes(QSize size, const DrawingCalls& draw) {
   svg.setResolution(kDpi);
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
-  svg.setTitle(QStringLiteral("Zendolo"));
+  svg.setTitle(ToQString(ui_text::kProgramName));
   Paint(svg, size, draw);
   return bytes;
 }
@@ -62,7 +64,7 @@ QByteArray PdfBytes(QSize size, const DrawingCalls& draw) {
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter pdf(&buffer);
-    pdf.setCreator(QStringLiteral("Zendolo"));
+    pdf.setCreator(ToQString(ui_text::kProgramName));
     pdf.setResolution(kDpi);
     pdf.setPageMargins(QMarginsF());
     pdf.setPageSize(QPageSize(QSizeF(size) * 72.0 / kDpi, QPageSize::Point, QString(), QPageSize::ExactMatch));

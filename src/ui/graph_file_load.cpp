@@ -9,7 +9,9 @@
 #include <exception>
 #include <thread>
 
+#include "encoding.h"
 #include "text/sinks.h"
+#include "text/ui_texts.h"
 
 namespace zendolo::ui {
 
@@ -32,9 +34,9 @@ struct LoadState {
 /// was cancelled or the event loop was ended from elsewhere first.
 bool ShowProgress(QWidget* owner, const std::filesystem::path& file, const LoadState& state, QEventLoop& loop) {
   const QString name = QFileInfo(QFile::decodeName(file.c_str())).fileName();
-  QProgressDialog dialog(QStringLiteral("%1 megnyitása…").arg(name), QStringLiteral("Mégse"), 0, kSteps, owner);
+  QProgressDialog dialog(ToQString(ui_text::kOpeningFile).arg(name), ToQString(ui_text::kCancel), 0, kSteps, owner);
   dialog.setObjectName(QStringLiteral("MegnyitasFolyamat"));
-  dialog.setWindowTitle(QStringLiteral("Megnyitás"));
+  dialog.setWindowTitle(ToQString(ui_text::kOpeningTitle));
   dialog.setWindowModality(Qt::WindowModal);
   dialog.setAutoClose(false);
   dialog.setAutoReset(false);

@@ -18,13 +18,14 @@
 #include "text/convert.h"
 #include "files/safe_file.h"
 #include "text/seged.h"
+#include "text/ui_texts.h"
 #include "window_style.h"
 
 namespace zendolo::ui {
 
 namespace {
 
-const FileDialogKind kResultsDialog{QStringLiteral("Text File|*.txt"), QStringLiteral("txt")};
+const FileDialogKind kResultsDialog{ToQString(ui_text::kResultsFilter), QStringLiteral("txt")};
 
 constexpr TColor kMaroon = 0x000080;
 constexpr TColor kResultsBack = 0xAAFFD2;
@@ -40,39 +41,38 @@ TForm1::TForm1(Platform platform, TForm2& help, QWidget* parent)
       platform_(platform),
       help_(help),
       central_(this),
-      Label5(QStringLiteral("Rajzlap"), &central_),
+      Label5(ToQString(ui_text::kSheetCaption), &central_),
       Panel1(&central_),
       canvas_(kSheetWidth, kSheetHeight),
       Image1(canvas_, &Panel1),
       Panel2(&central_),
-      RadioGroup1(QStringLiteral("Gráfszerkesztés műveletei"),
-                  {QStringLiteral("Nincs művelet"), QStringLiteral("Csúcs szerkesztés"),
-                   QStringLiteral("Él szerkesztés"), QStringLiteral("Startcsúcs megadása")},
+      RadioGroup1(ToQString(ui_text::kEditOperationsCaption),
+                  {ToQString(ui_text::kNoOperation), ToQString(ui_text::kVertexEditing),
+                   ToQString(ui_text::kEdgeEditing), ToQString(ui_text::kStartVertexChoice)},
                   &Panel2),
-      RadioGroup2(QStringLiteral("Éltípus"),
-                  {QStringLiteral("Súlyozott"), QStringLiteral("Súlyozatlan")}, &Panel2),
-      elsulyfelirat(QStringLiteral("Köv. élsúly"), &Panel2),
+      RadioGroup2(ToQString(ui_text::kEdgeKindCaption),
+                  {ToQString(ui_text::kWeighted), ToQString(ui_text::kUnweighted)}, &Panel2),
+      elsulyfelirat(ToQString(ui_text::kNextWeightCaption), &Panel2),
       kovelsuly(&Panel2),
-      Label8(QStringLiteral("Köv. csúcs"), &Panel2),
+      Label8(ToQString(ui_text::kNextVertexCaption), &Panel2),
       kovel(&Panel2),
-      Button2(QStringLiteral("inc"), &Panel2),
-      Button3(QStringLiteral("dec"), &Panel2),
-      Label1(QStringLiteral("Algoritmus"), &Panel2),
+      Button2(ToQString(ui_text::kIncrease), &Panel2),
+      Button3(ToQString(ui_text::kDecrease), &Panel2),
+      Label1(ToQString(ui_text::kAlgorithmCaption), &Panel2),
       algvalaszt(&Panel2),
       Label2(QStringLiteral("Késleltetés (ms)"), &Panel2),
       kesleltetes(&Panel2),
-      Label3(QStringLiteral("Eredmények"), &central_),
+      Label3(ToQString(ui_text::kResultsCaption), &central_),
       d(&central_),
       pi(&central_),
-      Label6(QStringLiteral("Vermek"), &central_),
+      Label6(ToQString(ui_text::kStacksCaption), &central_),
       verem(&central_),
-      Label7(QStringLiteral("Verem"), &central_),
+      Label7(ToQString(ui_text::kStackCaption), &central_),
       verem2(&central_),
-      Label4(QStringLiteral("Sor"), &central_),
+      Label4(ToQString(ui_text::kQueueCaption), &central_),
       sor(&central_),
-      CheckBox1(QStringLiteral("Két, csúcshoz tartozó szám megjelenítésa (pl.: mszám,bszám)"),
-                &central_),
-      Button1(QStringLiteral("Fa kirajzolása"), &central_),
+      CheckBox1(ToQString(ui_text::kTwoNumbers), &central_),
+      Button1(ToQString(ui_text::kDrawTree), &central_),
       start(QStringLiteral("Start"), &central_),
       stop(QStringLiteral("Stop"), &central_),
       folytat(QStringLiteral("Folytat"), &central_),
@@ -94,7 +94,7 @@ TForm1::TForm1(Platform platform, TForm2& help, QWidget* parent)
                 [this] { return DelayFromText(FromQString(kesleltetes.currentText())); }},
                graph_, *this, kResultsBack) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Gráf algoritmusok animálása"));
+  setWindowTitle(ToQString(ui_text::kGraphWindowTitle));
   BuildLayout();
   content_.Hold(central_, [this](double scale) { Rescaled(scale); });
   BuildMenu();
@@ -185,9 +185,9 @@ void TForm1::BuildLayout() {
   step.setToolTip(QStringLiteral("Egy lépés végrehajtása (Szóköz vagy →)"));
   vissza.setToolTip(StepBackToolTip(0, false));
   reset.setToolTip(QStringLiteral("A gráf visszaállítása az indítás előtti állapotba (Ctrl+R)"));
-  Button1.setToolTip(QStringLiteral("Az utolsó futás Pi fájának kirajzolása kékkel"));
-  Button2.setToolTip(QStringLiteral("A következő csúcs címkéjének növelése"));
-  Button3.setToolTip(QStringLiteral("A következő csúcs címkéjének csökkentése"));
+  Button1.setToolTip(ToQString(ui_text::kDrawTreeTip));
+  Button2.setToolTip(ToQString(ui_text::kIncreaseTip));
+  Button3.setToolTip(ToQString(ui_text::kDecreaseTip));
   tippelj.setToolTip(QStringLiteral("Lépésenkénti futásban a Step előbb megkérdezi, melyik csúcs vagy él következik"));
   tip_.question.setToolTip(
       QStringLiteral("Kattintson a csúcsra a rajzlapon; élhez nyomja le a gombot az egyik végén, és engedje fel a másikon"));
@@ -204,33 +204,33 @@ void TForm1::Rescaled(double scale) {
 }
 
 void TForm1::BuildMenu() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&Menü"));
+  QMenu* file = menuBar()->addMenu(ToQString(ui_text::kMenu));
   file->setObjectName(QStringLiteral("File1"));
-  QMenu* newGraph = file->addMenu(QStringLiteral("Ú&j gráf"));
+  QMenu* newGraph = file->addMenu(ToQString(ui_text::kNewGraphMenu));
   newGraph->setObjectName(QStringLiteral("j1"));
-  AddAction(*newGraph, "Irnytott1", QStringLiteral("&Irányított"), [this] { Irnytott1Click(); })
+  AddAction(*newGraph, "Irnytott1", ToQString(ui_text::kDirectedItem), [this] { Irnytott1Click(); })
       .setShortcut(Qt::CTRL | Qt::Key_N);
-  AddAction(*newGraph, "Irnytatlan1", QStringLiteral("Irányí&tatlan"), [this] { Irnytatlan1Click(); });
+  AddAction(*newGraph, "Irnytatlan1", ToQString(ui_text::kUndirectedItem), [this] { Irnytatlan1Click(); });
   AddExamplesMenu(*file, GraphExampleTitles(), [this](std::size_t k) { OpenExample(k); });
-  AddAction(*file, "Megnyit1", QStringLiteral("Meg&nyitás"), [this] { Megnyit1Click(); })
+  AddAction(*file, "Megnyit1", ToQString(ui_text::kOpenItem), [this] { Megnyit1Click(); })
       .setShortcut(Qt::CTRL | Qt::Key_O);
-  QMenu* save = file->addMenu(QStringLiteral("M&entés"));
+  QMenu* save = file->addMenu(ToQString(ui_text::kSaveMenu));
   save->setObjectName(QStringLiteral("Ments1"));
-  AddAction(*save, "Grfmentse1", QStringLiteral("&Gráf mentése"), [this] { Grfmentse1Click(); })
+  AddAction(*save, "Grfmentse1", ToQString(ui_text::kSaveGraphItem), [this] { Grfmentse1Click(); })
       .setShortcut(Qt::CTRL | Qt::Key_S);
-  AddAction(*save, "Grfmentsekpknt1", QStringLiteral("Gráf mentése &képként"),
+  AddAction(*save, "Grfmentsekpknt1", ToQString(ui_text::kSaveGraphPictureItem),
             [this] { Grfmentsekpknt1Click(); });
-  AddAction(*save, "Eredmnyekfjlba1", QStringLiteral("&Eredmények fájlba"),
+  AddAction(*save, "Eredmnyekfjlba1", ToQString(ui_text::kGraphResultsItem),
             [this] { Eredmnyekfjlba1Click(); });
   exports_.AddTo(*save);
-  AddAction(*file, "Pszeudokd1", QStringLiteral("&Pszeudokód"), [this] { Pszeudokd1Click(); });
-  AddAction(*file, "Sg1", QStringLiteral("&Súgó"), [this] { Sg1Click(); }).setShortcut(Qt::Key_F1);
-  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Szerkesztés"));
+  AddAction(*file, "Pszeudokd1", ToQString(ui_text::kPseudocodeItem), [this] { Pszeudokd1Click(); });
+  AddAction(*file, "Sg1", ToQString(ui_text::kHelpItem), [this] { Sg1Click(); }).setShortcut(Qt::Key_F1);
+  QMenu* edit = menuBar()->addMenu(ToQString(ui_text::kEditMenu));
   edit->setObjectName(QStringLiteral("Szerkeszts1"));
-  undo_ = &AddAction(*edit, "Visszavons1", QStringLiteral("&Visszavonás"),
+  undo_ = &AddAction(*edit, "Visszavons1", ToQString(ui_text::kUndoItem),
                      [this] { guard_.Run([this] { graph_.UndoEdit(); }); });
   undo_->setShortcut(QKeySequence::Undo);
-  redo_ = &AddAction(*edit, "Mgis1", QStringLiteral("&Mégis"), [this] { guard_.Run([this] { graph_.RedoEdit(); }); });
+  redo_ = &AddAction(*edit, "Mgis1", ToQString(ui_text::kRedoItem), [this] { guard_.Run([this] { graph_.RedoEdit(); }); });
   // The desktop's own redo key too; a key listed twice would be ambiguous and do nothing.
   QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::Key_Y)};
   for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo)) {
@@ -490,7 +490,7 @@ void TForm1::Irnytatlan1Click() {
 }
 
 FileDialogKind TForm1::GraphFileDialog() const {
-  return {QStringLiteral("gráf (*.grf)|*.grf"), QStringLiteral("grf"), graphFolder_};
+  return {ToQString(ui_text::kGraphFileFilter), QStringLiteral("grf"), graphFolder_};
 }
 
 void TForm1::Megnyit1Click() {

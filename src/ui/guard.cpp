@@ -2,6 +2,7 @@
 
 #include "encoding.h"
 #include "text/errors.h"
+#include "text/ui_texts.h"
 
 namespace zendolo::ui {
 
@@ -23,7 +24,7 @@ void Guard::Show(std::exception_ptr error) {
   } catch (const std::exception& e) {
     message = QString::fromLocal8Bit(e.what());
   } catch (...) {
-    message = QStringLiteral("Ismeretlen hiba");
+    message = ToQString(ui_text::kUnknownError);
   }
   showing_ = true;
   errors_.ShowError(owner_, message);

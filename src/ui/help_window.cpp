@@ -6,6 +6,7 @@
 #include "encoding.h"
 #include "tool_placement.h"
 #include "window_style.h"
+#include "text/ui_texts.h"
 
 namespace zendolo::ui {
 
@@ -40,29 +41,23 @@ void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType type
 }
 
 QString HelpBrowser::MissingPage(const QString& fileName) {
-  return QStringLiteral("<html><body><h2>A súgóoldal nem található</h2>"
-                        "<p>Ez a fájl hiányzik:</p><p><tt>%1</tt></p>"
-                        "<p>A súgó a program mellett, a <tt>sugo</tt> mappában van; "
-                        "telepítse újra a programot, vagy másolja vissza a mappát.</p>"
-                        "</body></html>")
-      .arg(fileName.toHtmlEscaped());
+  return ToQString(ui_text::kMissingHelpPage).arg(fileName.toHtmlEscaped());
 }
 
 TForm2::TForm2(QWidget* parent)
     : QWidget(parent, Qt::Window),
       WebBrowser1(this),
-      backctrl(QStringLiteral("<"), this),
-      FrwrdCtrl(QStringLiteral(">"), this),
-      StopCtrl(QStringLiteral("stop"), this) {
+      backctrl(ToQString(ui_text::kHelpBack), this),
+      FrwrdCtrl(ToQString(ui_text::kHelpForward), this),
+      StopCtrl(ToQString(ui_text::kHelpStop), this) {
   setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral("Súgó"));
+  setWindowTitle(ToQString(ui_text::kHelpWindowTitle));
   resize(696, 502);
   setFont(WindowFont(8, false));
   Place(WebBrowser1, "WebBrowser1", {0, 0, 681, 409});
-  SetUpButton(backctrl, "backctrl", {272, 432, 59, 25}, 23, QStringLiteral("Vissza az előző oldalra"));
-  SetUpButton(FrwrdCtrl, "FrwrdCtrl", {336, 432, 57, 25}, 23, QStringLiteral("Előre a következő oldalra"));
-  SetUpButton(StopCtrl, "StopCtrl", {400, 432, 57, 25}, 0,
-              QStringLiteral("Az oldal betöltésének leállítása"));
+  SetUpButton(backctrl, "backctrl", {272, 432, 59, 25}, 23, ToQString(ui_text::kHelpBackTip));
+  SetUpButton(FrwrdCtrl, "FrwrdCtrl", {336, 432, 57, 25}, 23, ToQString(ui_text::kHelpForwardTip));
+  SetUpButton(StopCtrl, "StopCtrl", {400, 432, 57, 25}, 0, ToQString(ui_text::kHelpStopTip));
   connect(&backctrl, &QPushButton::clicked, this, [this] { backctrlClick(); });
   connect(&FrwrdCtrl, &QPushButton::clicked, this, [this] { FrwrdCtrlClick(); });
   connect(&StopCtrl, &QPushButton::clicked, this, [this] { StopCtrlClick(); });

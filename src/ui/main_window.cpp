@@ -3,7 +3,9 @@
 #include <QKeySequence>
 #include <QMenuBar>
 
+#include "encoding.h"
 #include "window_style.h"
+#include "text/ui_texts.h"
 
 namespace zendolo::ui {
 
@@ -14,17 +16,17 @@ TFoAblak::TFoAblak(std::function<void()> showGraphWindow, std::function<void()> 
       showMatchingWindow_(std::move(showMatchingWindow)),
       Kilepes1(this) {
   setObjectName(QStringLiteral("FoAblak"));
-  setWindowTitle(QStringLiteral("Zendolo"));
+  setWindowTitle(ToQString(ui_text::kProgramName));
   setBackgroundRole(QPalette::Mid);
   setAutoFillBackground(true);
   resize(893, 523);
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
-  QMenu* topics = bar->addMenu(QStringLiteral("&Témakörök"));
+  QMenu* topics = bar->addMenu(ToQString(ui_text::kTopicsMenu));
   topics->setObjectName(QStringLiteral("Men1"));
-  AddAction(*topics, "Grfalgoritmusok1", QStringLiteral("&Gráf algoritmusok"),
+  AddAction(*topics, "Grfalgoritmusok1", ToQString(ui_text::kGraphAlgorithmsItem),
             [this] { Grfalgoritmusok1Click(); });
-  AddAction(*topics, "Mintaillesztalgoritmusok1", QStringLiteral("&Mintaillesztő algoritmusok"),
+  AddAction(*topics, "Mintaillesztalgoritmusok1", ToQString(ui_text::kMatchingAlgorithmsItem),
             [this] { Mintaillesztalgoritmusok1Click(); });
   Kilepes1.setObjectName(QStringLiteral("Kilepes1"));
   Kilepes1.setShortcut(Qt::CTRL | Qt::Key_Q);

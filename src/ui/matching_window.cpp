@@ -11,6 +11,7 @@
 #include "export/pictures.h"
 #include "export_picture.h"
 #include "text/convert.h"
+#include "text/ui_texts.h"
 #include "files/safe_file.h"
 #include "window_style.h"
 
@@ -18,7 +19,7 @@ namespace zendolo::ui {
 
 namespace {
 
-const FileDialogKind kResultsDialog{QStringLiteral("Text File|*.txt"), QStringLiteral("txt")};
+const FileDialogKind kResultsDialog{ToQString(ui_text::kResultsFilter), QStringLiteral("txt")};
 
 constexpr TColor kMaroon = 0x000080;
 constexpr TColor kResultsBack = 0xAAFFD2;
@@ -52,17 +53,17 @@ Tmintaillesztok::Tmintaillesztok(Platform platform, TForm2& help, QWidget* paren
       central_(this),
       canvas_(kSheetSide, kSheetSide),
       Image1(canvas_, &central_),
-      Label3(QStringLiteral("Szöveg"), &central_),
-      Label4(QStringLiteral("Minta"), &central_),
-      Label6(QStringLiteral("ABC"), &central_),
-      Label5(QStringLiteral("Eredmények"), &central_),
+      Label3(ToQString(ui_text::kTextCaption), &central_),
+      Label4(ToQString(ui_text::kPatternCaption), &central_),
+      Label6(ToQString(ui_text::kAlphabetCaption), &central_),
+      Label5(ToQString(ui_text::kResultsCaption), &central_),
       szoveg(&central_),
       minta(&central_),
       ABC(&central_),
       Panel2(&central_),
       Label2(QStringLiteral("Késleltetés (ms)"), &Panel2),
       kesleltetes(&Panel2),
-      Label1(QStringLiteral("Algoritmus"), &Panel2),
+      Label1(ToQString(ui_text::kAlgorithmCaption), &Panel2),
       algvalaszt(&Panel2),
       start(QStringLiteral("Start"), &central_),
       stop(QStringLiteral("Stop"), &central_),
@@ -89,7 +90,7 @@ Tmintaillesztok::Tmintaillesztok(Platform platform, TForm2& help, QWidget* paren
                 [this] { return DelayFromText(FromQString(kesleltetes.currentText())); }},
                state_, sheet_, grid_) {
   setObjectName(QStringLiteral("mintaillesztok"));
-  setWindowTitle(QStringLiteral("Mintaillesztő algoritmusok"));
+  setWindowTitle(ToQString(ui_text::kMatchingWindowTitle));
   BuildLayout();
   StyleControls();
   BuildEdits();
@@ -170,10 +171,9 @@ void Tmintaillesztok::BuildEdits() {
   for (QWidget* edit : std::initializer_list<QWidget*>{&szoveg, &minta, &ABC, &kesleltetes, &algvalaszt}) {
     typingKeys_.Watch(*edit);
   }
-  szoveg.setToolTip(QStringLiteral("A szöveg, legfeljebb %1 karakter").arg(illesztes::kMaxTextLength));
-  minta.setToolTip(QStringLiteral("A minta, legfeljebb %1 karakter").arg(illesztes::kMaxPatternLength));
-  ABC.setToolTip(QStringLiteral("Az ábécé (a Boyer-Moore használja), legfeljebb %1 különböző karakter")
-                     .arg(illesztes::kMaxAlphabetLength));
+  szoveg.setToolTip(ToQString(ui_text::kTextTip).arg(illesztes::kMaxTextLength));
+  minta.setToolTip(ToQString(ui_text::kPatternTip).arg(illesztes::kMaxPatternLength));
+  ABC.setToolTip(ToQString(ui_text::kAlphabetTip).arg(illesztes::kMaxAlphabetLength));
 }
 
 void Tmintaillesztok::Rescaled(double scale) {
@@ -183,18 +183,18 @@ void Tmintaillesztok::Rescaled(double scale) {
 }
 
 void Tmintaillesztok::BuildMenu() {
-  QMenu* menu = menuBar()->addMenu(QStringLiteral("&Menü"));
+  QMenu* menu = menuBar()->addMenu(ToQString(ui_text::kMenu));
   menu->setObjectName(QStringLiteral("Men1"));
-  QMenu* save = menu->addMenu(QStringLiteral("M&entés"));
+  QMenu* save = menu->addMenu(ToQString(ui_text::kSaveMenu));
   save->setObjectName(QStringLiteral("Ments1"));
-  AddAction(*save, "Rajzlapmentsekpknt1", QStringLiteral("Rajzlap mentése &képként"),
+  AddAction(*save, "Rajzlapmentsekpknt1", ToQString(ui_text::kSaveSheetPictureItem),
             [this] { Rajzlapmentsekpknt1Click(); });
-  AddAction(*save, "Tesztadatokmense1", QStringLiteral("&Eredmények metése fájlba"),
+  AddAction(*save, "Tesztadatokmense1", ToQString(ui_text::kMatchingResultsItem),
             [this] { Tesztadatokmense1Click(); });
   exports_.AddTo(*save);
   AddExamplesMenu(*menu, MatchingExampleTitles(), [this](std::size_t k) { OpenExample(k); });
-  AddAction(*menu, "Pszeudokd1", QStringLiteral("&Pszeudokód"), [this] { Pszeudokd1Click(); });
-  AddAction(*menu, "Sg1", QStringLiteral("&Súgó"), [this] { Sg1Click(); })
+  AddAction(*menu, "Pszeudokd1", ToQString(ui_text::kPseudocodeItem), [this] { Pszeudokd1Click(); });
+  AddAction(*menu, "Sg1", ToQString(ui_text::kHelpItem), [this] { Sg1Click(); })
       .setShortcut(Qt::Key_F1);
 }
 
@@ -281,11 +281,7 @@ void Tmintaillesztok::StartRun(bool stepMode) {
 }
 
 void Tmintaillesztok::CharacterRefused(const QString& character) {
-  statusBar()->showMessage(
-      QStringLiteral("A(z) „%1” karakter nem írható be: csak a közép-európai (Windows-1250) "
-                     "kódlap betűi használhatók.")
-          .arg(character),
-      kNoteMilliseconds);
+  statusBar()->showMessage(ToQString(ui_text::kCharacterRefused).arg(character), kNoteMilliseconds);
 }
 
 void Tmintaillesztok::startClick() {

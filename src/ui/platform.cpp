@@ -6,6 +6,9 @@
 #include <QMessageBox>
 #include <QSettings>
 
+#include "encoding.h"
+#include "text/ui_texts.h"
+
 namespace zendolo::ui {
 
 namespace {
@@ -54,7 +57,7 @@ std::optional<std::filesystem::path> QtDialogs::SaveFileName(QWidget* parent,
 }
 
 void QtErrorDisplay::ShowError(QWidget* parent, const QString& message) {
-  QMessageBox::critical(parent, QStringLiteral("Zendolo"), message);
+  QMessageBox::critical(parent, ToQString(ui_text::kProgramName), message);
 }
 
 QString QtNameFilter(const QString& filter) {

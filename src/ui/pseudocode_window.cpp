@@ -11,6 +11,7 @@
 #include "qt_colour.h"
 #include "tool_placement.h"
 #include "window_style.h"
+#include "text/ui_texts.h"
 
 namespace zendolo::ui {
 
@@ -32,7 +33,7 @@ PseudocodeWindow::PseudocodeWindow(QWidget& owner, const QWidget& mayCover, QStr
       list_(this),
       layout_(this) {
   setObjectName(QStringLiteral("pszeudokod"));
-  setWindowTitle(QStringLiteral("Pszeudokód"));
+  setWindowTitle(ToQString(ui_text::kPseudocodeWindowTitle));
   list_.setObjectName(QStringLiteral("pszeudokodLista"));
   list_.setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   list_.setSelectionMode(QAbstractItemView::NoSelection);
