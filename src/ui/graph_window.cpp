@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QMenuBar>
 
+#include "accessible_names.h"
 #include "algorithms/algorithm_items.h"
 #include "algorithms/results_file.h"
 #include "encoding.h"
@@ -100,6 +101,7 @@ TForm1::TForm1(Platform platform, TForm2& help, QWidget* parent)
   BuildMenu();
   Connect();
   FormCreate();
+  NameControls(*this, NamedControls::kGraphWindow);
 }
 
 TForm1::~TForm1() {

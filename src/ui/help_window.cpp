@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "accessible_names.h"
 #include "encoding.h"
 #include "tool_placement.h"
 #include "window_style.h"
@@ -64,6 +65,7 @@ TForm2::TForm2(QWidget* parent)
   connect(&WebBrowser1, &QTextBrowser::backwardAvailable, &backctrl, &QPushButton::setEnabled);
   connect(&WebBrowser1, &QTextBrowser::forwardAvailable, &FrwrdCtrl, &QPushButton::setEnabled);
   connect(&WebBrowser1, &QTextBrowser::sourceChanged, this, [this] { SetLoading(false); });
+  NameControls(*this, NamedControls::kHelpWindow);
 }
 
 void TForm2::OpenPage(const QString& path) {

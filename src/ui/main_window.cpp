@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QMenuBar>
 
+#include "accessible_names.h"
 #include "encoding.h"
 #include "window_style.h"
 #include "text/ui_texts.h"
@@ -32,6 +33,7 @@ TFoAblak::TFoAblak(std::function<void()> showGraphWindow, std::function<void()> 
   Kilepes1.setShortcut(Qt::CTRL | Qt::Key_Q);
   addAction(&Kilepes1);
   connect(&Kilepes1, &QAction::triggered, this, &QWidget::close);
+  NameControls(*this, NamedControls::kMainWindow);
 }
 
 void TFoAblak::Grfalgoritmusok1Click() { showGraphWindow_(); }

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include "accessible_names.h"
 #include "encoding.h"
 #include "examples_menu.h"
 #include "files/examples.h"
@@ -98,6 +99,7 @@ Tmintaillesztok::Tmintaillesztok(Platform platform, TForm2& help, QWidget* paren
   BuildMenu();
   Connect();
   FormCreate();
+  NameControls(*this, NamedControls::kMatchingWindow);
 }
 
 Tmintaillesztok::~Tmintaillesztok() { Timer1.stop(); }

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "accessible_names.h"
 #include "encoding.h"
 #include "qt_colour.h"
 #include "tool_placement.h"
@@ -44,6 +45,7 @@ PseudocodeWindow::PseudocodeWindow(QWidget& owner, const QWidget& mayCover, QStr
   // The application's own end hides every window; that is no user's close.
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { quitting_ = true; });
   owner_.installEventFilter(this);
+  NameControls(*this, NamedControls::kPseudocodeWindow);
 }
 
 void PseudocodeWindow::Show(const std::vector<std::string>& lines, const std::vector<int32_t>& highlighted) {

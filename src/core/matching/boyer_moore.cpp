@@ -26,6 +26,28 @@ constexpr auto kPseudocode = cp1250::Text(
 enum Line : int32_t { kTables = 1, kInit, kLoop, kCompare, kMatch, kShift, kEnd };
 static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
 
+/// What each step says, one sentence a line: T and P positions count from 1,
+/// as the grid's columns do, the shift s from 0. A mismatch names the rule
+/// that gave the shift and both rules' steps; the end of a run says the
+/// sentences shared with other matchers.
+constexpr auto kLines = cp1250::Text(
+    u8"Indítás: a két tábla kész, s = 0 és j = m = {1}; az összehasonlítás a minta végéről indul, "
+    u8"jobbról balra.\n"
+    u8"Egyezés: T[{1}] = P[{2}] = {3}, ezért j := {4}, és a minta előző betűje jön.\n"
+    u8"Egyezés: T[{1}] = P[{2}] = {3}, így j := {4}: a minta minden betűje egyezett, találat {a5}. pozíción.\n"
+    u8"Eltérés: T[{1}] = {2}, P[{3}] = {4}; a jó szuffix szabály dönt, mert jó[{3}] = {5} többet lép, "
+    u8"mint a rossz karakter szabály {3} - utolsó[{2}] = {3} - {6} = {7}: az új eltolás {8}, j := {9}.\n"
+    u8"Eltérés: T[{1}] = {2}, P[{3}] = {4}; a rossz karakter szabály dönt, mert {3} - utolsó[{2}] = "
+    u8"{3} - {6} = {7} többet lép, mint a jó szuffix szabály jó[{3}] = {5}: az új eltolás {8}, j := {9}.\n"
+    u8"Eltérés: T[{1}] = {2}, P[{3}] = {4}; a jó szuffix szabály jó[{3}] = {5} és a rossz karakter szabály "
+    u8"{3} - utolsó[{2}] = {3} - {6} = {7} ugyanannyit lép: az új eltolás {8}, j := {9}.");
+
+/// The sentences by number.
+enum Said : int32_t {
+  kStarted = 1, kMatched, kAllMatched, kGoodSuffixShifted, kLastOccurrenceShifted, kBothShifted
+};
+static_assert(PseudocodeLineCount(kLines) == kBothShifted);
+
 constexpr auto kGoodSuffixDecides = cp1250::Text(u8"A jó szuffix tábla döntött: ");
 constexpr auto kLastOccurrenceDecides = cp1250::Text(u8"Az utolsó előfordulás tábla döntött: ");
 constexpr auto kMoreThan = cp1250::Text(u8" többet lép, mint ");
@@ -72,6 +94,7 @@ void TIllesztes::BoyerMooreStart() {
   Results.Append(msg::kGoodSuffixTable);
   Results.Append(GoodSuffixLine());
   ReportLines({kTables, kInit});
+  Say(kLines, kStarted, {PatternLength()});
 }
 
 bool TIllesztes::BoyerMooreOver() const {
@@ -80,16 +103,37 @@ bool TIllesztes::BoyerMooreOver() const {
 }
 
 bool TIllesztes::BoyerMooreStep() {
-  if (BoyerMooreOver()) return false;
-  if (CompareLetters(int64_t{Shift} + PatternPos, PatternPos)) {
+  if (BoyerMooreOver()) {
+    SayFoundOrPastTheText(PatternPos < 1);
+    return false;
+  }
+  const int64_t textPos = int64_t{Shift} + PatternPos;
+  const int32_t patternPos = PatternPos;
+  if (CompareLetters(textPos, patternPos)) {
     --PatternPos;
     ReportLines({kCompare, kMatch});
+    Say(kLines, PatternPos < 1 ? kAllMatched : kMatched,
+        {textPos, patternPos, TextLetter(textPos), PatternPos, int64_t{Shift} + 1});
     return true;
   }
+  SayBoyerMooreShift();
   PlaceCopy(BoyerMooreShiftAfterMismatch());
   PatternPos = static_cast<int32_t>(PatternLength());
   ReportLines({kCompare, kShift});
   return true;
+}
+
+void TIllesztes::SayBoyerMooreShift() {
+  const int64_t goodSuffixShift = BoyerMooreGoodSuffixShift();
+  const int64_t lastOccurrenceShift = BoyerMooreLastOccurrenceShift();
+  const char letter = BoyerMooreTextLetter();
+  const Said rule = goodSuffixShift > lastOccurrenceShift   ? kGoodSuffixShifted
+                    : lastOccurrenceShift > goodSuffixShift ? kLastOccurrenceShifted
+                                                            : kBothShifted;
+  Say(kLines, rule,
+      {int64_t{Shift} + PatternPos, letter, PatternPos, PatternLetter(PatternPos), goodSuffixShift,
+       Last[static_cast<unsigned char>(letter)], lastOccurrenceShift, BoyerMooreShiftAfterMismatch(),
+       PatternLength()});
 }
 
 char TIllesztes::BoyerMooreTextLetter() const {

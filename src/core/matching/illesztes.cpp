@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "text/convert.h"
+#include "text/cp1250.h"
 #include "text/messages.h"
 
 namespace zendolo {
@@ -15,6 +16,20 @@ namespace {
 
 /// What a step keeps beside old values and letters: Results had this many lines.
 constexpr uint8_t kResultCount = 1;
+
+/// The step lines more than one matcher says, one sentence a line, in the
+/// words of the matchers' own tables.
+constexpr auto kSharedLines = cp1250::Text(
+    u8"Egyezés: T[{1}] = P[{2}] = {3}, ezért j := {4}, és a minta következő betűje jön.\n"
+    u8"Egyezés: T[{1}] = P[{2}] = {3}, így j := {4} > m: a minta minden betűje egyezett, "
+    u8"találat {a5}. pozíción.\n"
+    u8"A futás véget ért: találat {a1}. pozíción, az összehasonlítások száma {2}.\n"
+    u8"A futás véget ért: a minta már kilógna a szöveg végéből (s + m = {1} > n = {2}), nincs találat; "
+    u8"az összehasonlítások száma {3}.");
+
+/// The shared sentences by number.
+enum Said : int32_t { kMatchedOn = 1, kAllMatched, kFound, kPastTheText };
+static_assert(PseudocodeLineCount(kSharedLines) == kPastTheText);
 
 }  // namespace
 
@@ -30,6 +45,7 @@ const TCella& TIllesztes::Cell(int32_t row, int32_t col) const {
 void TIllesztes::ResetGrid() {
   history_.Clear();
   lastLines_ = 0;
+  stepLine_.clear();
   for (auto& row : Cells) {
     for (TCella& cell : row) cell.Init("", 0, FontSize);
   }
@@ -78,6 +94,7 @@ void TIllesztes::Step() {
 
 void TIllesztes::BeginStep() {
   history_.BeginStep();
+  history_.KeepString(stepLine_);
   stepStart_ = {.Row = Row,
                 .TextPos = TextPos,
                 .PatternPos = PatternPos,
@@ -122,6 +139,25 @@ std::vector<int32_t> TIllesztes::LastLines() const {
   return lines;
 }
 
+void TIllesztes::Say(std::string_view sentences, int32_t line, std::initializer_list<LineValue> values) {
+  stepLine_ = FillLine(TableLine(sentences, line), values);
+}
+
+void TIllesztes::SayMatchLeftToRight(int64_t textPos, int64_t patternPos) {
+  Say(kSharedLines, PatternPos > PatternLength() ? kAllMatched : kMatchedOn,
+      {textPos, patternPos, TextLetter(textPos), PatternPos, int64_t{Shift} + 1});
+}
+
+void TIllesztes::SayFound(int64_t position) { Say(kSharedLines, kFound, {position, Comparisons}); }
+
+void TIllesztes::SayFoundOrPastTheText(bool found) {
+  if (found) {
+    SayFound(int64_t{Shift} + 1);
+  } else {
+    Say(kSharedLines, kPastTheText, {int64_t{Shift} + PatternLength(), TextLength(), Comparisons});
+  }
+}
+
 void TIllesztes::ReportLines(std::initializer_list<int32_t> lines) {
   for (const int32_t line : lines) {
     if (line >= 1 && line < 32) lastLines_ |= uint32_t{1} << line;
@@ -159,7 +195,7 @@ void TIllesztes::CountComparison() {
 }
 
 bool TIllesztes::LettersEqual(int64_t textPos, int64_t patternPos) const {
-  return Text.at(static_cast<std::size_t>(textPos - 1)) == Pattern.at(static_cast<std::size_t>(patternPos - 1));
+  return TextLetter(textPos) == PatternLetter(patternPos);
 }
 
 bool TIllesztes::CompareLetters(int64_t textPos, int64_t patternPos) {

@@ -16,6 +16,7 @@
 #include "text/pseudocode.h"
 #include "text/messages.h"
 #include "text/sinks.h"
+#include "text/step_line.h"
 
 namespace zendolo {
 
@@ -163,6 +164,7 @@ class TIllesztes {
   void ForgetRun() {
     history_.Clear();
     lastLines_ = 0;
+    stepLine_.clear();
   }
   /// Undoes the last kept step, the ending one too: the indices, counters, Row,
   /// Finished and every cell it wrote return to their values before it, and
@@ -176,6 +178,12 @@ class TIllesztes {
   /// the last line, after StepBack those of the step now last. Empty after
   /// Load, ResetGrid and ForgetRun, and before any Start.
   std::vector<int32_t> LastLines() const;
+  /// The start or step just made as one whole Hungarian sentence with its
+  /// numbers, in Windows-1250: the comparison and what followed it, the
+  /// shift and the rule that gave it, the end of the run and its counts.
+  /// After StepBack the line of the step now last. Empty after Load,
+  /// ResetGrid and ForgetRun, and before any Start.
+  std::string StepLine() const { return stepLine_; }
   /// The shift the next Step moves the pattern to (its character k then lies
   /// under text character shift + k), when that step places a new copy;
   /// nullopt when it compares without shifting, ends the run, or the run is
@@ -279,6 +287,22 @@ class TIllesztes {
 
   /// The lines the running start or step carried out; numbers outside 1..31 are ignored.
   void ReportLines(std::initializer_list<int32_t> lines);
+  /// The step line of the running start or step: sentence `line` (from 1)
+  /// of the matcher's table of sentences, its place holders filled (FillLine).
+  void Say(std::string_view sentences, int32_t line, std::initializer_list<LineValue> values);
+  /// The step line of a left-to-right match of text character textPos with
+  /// pattern character patternPos, PatternPos already past it.
+  void SayMatchLeftToRight(int64_t textPos, int64_t patternPos);
+  /// The step line of the end of a run that found the pattern at position (from 1).
+  void SayFound(int64_t position);
+  /// The step line of the end of a run that found the pattern at Shift, or
+  /// whose copy would reach past the text.
+  void SayFoundOrPastTheText(bool found);
+  /// The step line, kept by each step for StepBack.
+  std::string stepLine_;
+  /// Text and pattern character at a 1-based position.
+  char TextLetter(int64_t textPos) const { return Text.at(static_cast<std::size_t>(textPos - 1)); }
+  char PatternLetter(int64_t patternPos) const { return Pattern.at(static_cast<std::size_t>(patternPos - 1)); }
   /// Text character textPos equals pattern character patternPos (both 1-based);
   /// counts and colours nothing.
   bool LettersEqual(int64_t textPos, int64_t patternPos) const;
@@ -305,6 +329,8 @@ class TIllesztes {
   std::string LastOccurrenceLine() const;
   std::string GoodSuffixLine() const;
   int64_t QuickSearchShift(char letter) const;
+  /// The step line of the step that ends a Quick-search run.
+  void SayQuickSearchEnd();
   /// Nothing is left to compare: the next step of the algorithm ends the run.
   bool BruteForceOver() const;
   bool KmpOver() const;
@@ -317,11 +343,20 @@ class TIllesztes {
   int64_t BoyerMooreGoodSuffixShift() const;
   int64_t BoyerMooreLastOccurrenceShift() const;
   int64_t BoyerMooreShiftAfterMismatch() const;
+  /// The step line of a mismatch at PatternPos, before the shift.
+  void SayBoyerMooreShift();
   /// The Knuth-Morris-Pratt alignment: pattern character k under text character it + k.
   int64_t KmpShift() const { return int64_t{TextPos} - PatternPos; }
   std::string ShiftLine() const;
   void CompareHashes();
   void NextHashWindow();
+  /// Moves on to the next window and says so: sentence rolled, with the
+  /// four values first and the hash rolled after them, or unrolled when no
+  /// letter enters.
+  void RollAndSay(int32_t rolled, int32_t unrolled, const LineValue& first, const LineValue& second,
+                  const LineValue& third, const LineValue& fourth);
+  /// The step line of the step that ends a Rabin-Karp run.
+  void SayRabinKarpEnd();
   void EndRun();
 };
 

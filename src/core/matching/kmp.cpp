@@ -29,6 +29,28 @@ constexpr auto kPseudocode = cp1250::Text(
 enum Line : int32_t { kTable = 1, kInit, kLoop, kCompare, kMatch, kAtStart, kMoveOn, kFallBack, kEnd };
 static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
 
+/// What each step says, one sentence a line: T and P positions count from 1,
+/// as the grid's columns do, the shift from 0. A found occurrence ends the run
+/// with the sentence shared with other matchers.
+constexpr auto kLines = cp1250::Text(
+    u8"Indítás: a next tömb kész, i = 0 és j = 0; a minta a szöveg elején áll.\n"
+    u8"Egyezés: T[{1}] = P[{2}] = {3}, ezért i := {4} és j := {5}.\n"
+    u8"Egyezés: T[{1}] = P[{2}] = {3}, így j := {4} = m: a minta minden betűje egyezett, "
+    u8"találat {a5}. pozíción.\n"
+    u8"Eltérés: T[{1}] = {2}, P[1] = {3}; mivel j = 0, i := {4}: a minta eggyel jobbra lép, "
+    u8"az új eltolás {5}.\n"
+    u8"Eltérés: T[{1}] = {2}, P[{3}] = {4}; a next tömb szerint next[{5}] = {6}, ezért j := {6}: "
+    u8"a minta első {6} betűje egyezőként marad, az új eltolás {7}, és T[{1}] jön újra.\n"
+    u8"Eltérés: T[{1}] = {2}, P[{3}] = {4}; a next tömb szerint next[{5}] = {6}, ezért j := {6}: "
+    u8"a minta eleje az eltérő szövegbetű alá kerül, az új eltolás {7}.\n"
+    u8"A futás véget ért: elfogyott a szöveg (i = n = {1}), nincs találat; az összehasonlítások száma {2}.");
+
+/// The sentences by number.
+enum Said : int32_t {
+  kStarted = 1, kMatched, kAllMatched, kMovedOn, kFellBack, kFellBackToStart, kNotFound
+};
+static_assert(PseudocodeLineCount(kLines) == kNotFound);
+
 constexpr auto kMoveOnReason = cp1250::Text(
     u8"Már a minta első betűje sem egyezik, ezért a minta eggyel jobbra lép, a következő szövegbetűre: "
     u8"az új eltolás ");
@@ -62,25 +84,44 @@ void TIllesztes::KmpStart() {
   Results.Append(msg::kNextTable);
   Results.Append(NextLine());
   ReportLines({kTable, kInit});
+  Say(kLines, kStarted, {});
 }
 
 bool TIllesztes::KmpOver() const { return TextPos >= TextLength() || PatternPos >= PatternLength(); }
 
 bool TIllesztes::KmpStep() {
-  if (KmpOver()) return false;
-  if (CompareLetters(int64_t{TextPos} + 1, int64_t{PatternPos} + 1)) {
+  if (KmpOver()) {
+    if (PatternPos >= PatternLength()) {
+      SayFound(KmpShift() + 1);
+    } else {
+      Say(kLines, kNotFound, {TextPos, Comparisons});
+    }
+    return false;
+  }
+  const int64_t textPos = int64_t{TextPos} + 1;
+  const int64_t patternPos = int64_t{PatternPos} + 1;
+  if (CompareLetters(textPos, patternPos)) {
     ++TextPos;
     ++PatternPos;
     ReportLines({kCompare, kMatch});
+    if (PatternPos >= PatternLength()) {
+      Say(kLines, kAllMatched, {textPos, patternPos, TextLetter(textPos), PatternPos, KmpShift() + 1});
+    } else {
+      Say(kLines, kMatched, {textPos, patternPos, TextLetter(textPos), TextPos, PatternPos});
+    }
     return true;
   }
   ++Row;
   if (PatternPos == 0) {
     ++TextPos;
     ReportLines({kCompare, kAtStart, kMoveOn});
+    Say(kLines, kMovedOn, {textPos, TextLetter(textPos), PatternLetter(1), TextPos, KmpShift()});
   } else {
+    const int32_t matched = PatternPos;
     PatternPos = NextAt(PatternPos);
     ReportLines({kCompare, kAtStart, kFallBack});
+    Say(kLines, PatternPos > 0 ? kFellBack : kFellBackToStart,
+        {textPos, TextLetter(textPos), patternPos, PatternLetter(patternPos), matched, PatternPos, KmpShift()});
   }
   PutPattern(PatternRow(), KmpShift() + 1);
   return true;

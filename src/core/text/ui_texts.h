@@ -128,5 +128,25 @@ inline constexpr auto kCancel = cp1250::Text(u8"Mégse");
 inline constexpr auto kUnknownError = cp1250::Text(u8"Ismeretlen hiba");
 
 // Accessible names of controls that show no text of their own.
+// A control with a caption is named by its caption; these name the others,
+// and the few whose caption is a sign or an abbreviation.
+inline constexpr auto kNextWeightName = cp1250::Text(u8"Következő élsúly");
+inline constexpr auto kNextVertexName = cp1250::Text(u8"Következő csúcs címkéje");
+inline constexpr auto kIncreaseName = cp1250::Text(u8"Növelés (inc)");
+inline constexpr auto kDecreaseName = cp1250::Text(u8"Csökkentés (dec)");
+inline constexpr auto kSecondStackName = cp1250::Text(u8"2. verem");
+inline constexpr auto kFirstResultsName = cp1250::Text(u8"Eredmények, első lista");
+inline constexpr auto kSecondResultsName = cp1250::Text(u8"Eredmények, második lista");
+inline constexpr auto kDelayName = cp1250::Text(u8"Késleltetés ezredmásodpercben");
+inline constexpr auto kGridName = cp1250::Text(u8"Illesztési rács");
+inline constexpr auto kAlphabetName = cp1250::Text(u8"Ábécé");
+inline constexpr auto kShiftGuessName = cp1250::Text(u8"Az új eltolás");
+inline constexpr auto kMainMenuName = cp1250::Text(u8"Főmenü");
+inline constexpr auto kMenuBarName = cp1250::Text(u8"Menüsor");
+inline constexpr auto kHelpPageName = cp1250::Text(u8"Súgóoldal");
+inline constexpr auto kHelpBackName = cp1250::Text(u8"Vissza");
+inline constexpr auto kHelpForwardName = cp1250::Text(u8"Előre");
+inline constexpr auto kHelpStopName = cp1250::Text(u8"Leállítás");
+inline constexpr auto kPseudocodeListName = cp1250::Text(u8"A pszeudokód sorai");
 
 }  // namespace zendolo::ui_text
