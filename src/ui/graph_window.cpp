@@ -373,7 +373,7 @@ void TForm1::MakeStep() { graph_.StepAlgorithm(); }
 
 void TForm1::AskPick() {
   pressed_ = chosenFrom_ = chosenTo_ = nullptr;
-  if (graph_.AlgorithmCode == kKruskal) {
+  if (QuestionOf(graph_.AlgorithmCode) == QuestionKind::kEdgeJoinsTree) {
     tip_.Ask(QStringLiteral("Melyik él következik, és bekerül-e a fába?"), {&tippigen, &tippnem});
     tippigen.setEnabled(false);
     tippnem.setEnabled(false);
@@ -390,7 +390,7 @@ void TForm1::ImageMouseDown(MouseButton button, int x, int y) {
   }
   if (button != MouseButton::Left) return;
   const TCsucs* v = graph_.VertexAt({x, y});
-  if (graph_.AlgorithmCode != kKruskal) {
+  if (QuestionOf(graph_.AlgorithmCode) != QuestionKind::kEdgeJoinsTree) {
     if (v) GuessVertex(v);
   } else {
     pressed_ = v;

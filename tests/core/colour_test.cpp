@@ -65,7 +65,7 @@ TEST(DisplayRgbTest, ShiftedKruskalColoursStayDistinctAndReadable) {
   TGraf g(controls);
   g.NewGraph(true, false);
   for (int k = 1; k <= 15 * kRounds; ++k) g.AddVertex(std::to_string(k), k, k);
-  g.KruskalInit();
+  kruskal::Init(g);
   std::vector<TCsucsStilus> styles;
   for (const TCsucs* v = g.FirstVertex.get(); v; v = v->Next.get()) styles.push_back(v->Style);
 

@@ -167,7 +167,7 @@ TEST_F(TopologicalOrder, OrderedStepReportsBackArcsOfDirectedGraphsOnly) {
     Start(kStrongComponents);
     Tick();  // root 1
     bool sawBackArc = false;
-    while (!g.Stack.IsEmpty()) sawBackArc |= !g.DfsStepOrdered(g.Stack.Top());
+    while (!g.Stack.IsEmpty()) sawBackArc |= !depth_first::StepOrdered(g, g.Stack.Top());
     EXPECT_EQ(sawBackArc, !undirected);
     EXPECT_EQ(ArcLook(3, 1), "red3");
     EXPECT_EQ(controls.verem2.Lines(), Pile({"1", "2", "3"}));

@@ -78,7 +78,7 @@ TEST_F(KruskalTest, CheapestArcTiesGoToTheEarlierSourceThenTheEarlierArc) {
   BuildWeighted(false, 3, {{2, 3, 5}, {1, 3, 5}, {1, 2, 5}});
   Start();
   TCsucs* source = nullptr;
-  const TEl* arc = g.CheapestArc(&source);
+  const TEl* arc = kruskal::CheapestArc(g, &source);
   ASSERT_NE(arc, nullptr);
   EXPECT_EQ(source, V(1));
   EXPECT_EQ(arc->Target, V(3));
@@ -100,13 +100,13 @@ TEST_F(KruskalTest, CheapestArcSkipsDecidedArcsButIgnoresWidth) {
   g.SetArcStyle(V(1), V(2), GreenArcStyle, 2);
   g.SetArcStyle(V(1), V(3), DefaultArcStyle, 9);
   TCsucs* source = nullptr;
-  const TEl* arc = g.CheapestArc(&source);
+  const TEl* arc = kruskal::CheapestArc(g, &source);
   ASSERT_NE(arc, nullptr);
   EXPECT_EQ(source, V(1));
   EXPECT_EQ(arc->Target, V(3));
 
   g.SetAllArcStyles(RedArcStyle, 6);
-  EXPECT_EQ(g.CheapestArc(&source), nullptr);
+  EXPECT_EQ(kruskal::CheapestArc(g, &source), nullptr);
 }
 
 TEST_F(KruskalTest, OppositeArcsOfADirectedGraphAreDecidedOneByOne) {
@@ -157,7 +157,7 @@ TEST_F(KruskalTest, NonNumericLabelStopsTheInitialisationAtThatVertex) {
   EXPECT_THROW(
       {
         try {
-          g.KruskalInit();
+          kruskal::Init(g);
         } catch (const EConvertError& e) {
           EXPECT_STREQ(e.what(), "'x' is not a valid integer value");
           throw;

@@ -355,7 +355,7 @@ TEST_F(ShortestPaths, BellmanFordNamesANegativeCycleExactlyWhenOneMorePassWouldC
     const bool named = D().back() == msg::kNegativeCycle.str();
     cycles += named ? 1 : 0;
     const std::string before = Ds();
-    g.BellmanFordPass();
+    bellman_ford::Pass(g);
     EXPECT_EQ(named, Ds() != before);
   }
   EXPECT_GT(cycles, 0);
@@ -401,19 +401,19 @@ TEST_F(ShortestPaths, FloydOnOneVertexTakesFourStepsAndOnlyTheFirstWrites) {
 TEST_F(ShortestPaths, FloydImprovesThroughTheMiddleVertexAndMarksTheTriple) {
   BuildWeighted(false, 3, {{1, 2, 1}, {2, 3, 1}, {1, 3, 5}});
   Start(kFloyd);
-  EXPECT_EQ(g.PiMatrixRow(1), "/,2,3,");
-  EXPECT_EQ(g.DMatrixRow(1), "0,1,5,");
-  EXPECT_EQ(g.DMatrixRow(2), "#,0,1,");
-  EXPECT_EQ(g.PiMatrixRow(2), "/,/,3,");
-  EXPECT_EQ(g.PiMatrixRow(3), "/,/,/,");
+  EXPECT_EQ(floyd::PiMatrixRow(g, 1), "/,2,3,");
+  EXPECT_EQ(floyd::DMatrixRow(g, 1), "0,1,5,");
+  EXPECT_EQ(floyd::DMatrixRow(g, 2), "#,0,1,");
+  EXPECT_EQ(floyd::PiMatrixRow(g, 2), "/,/,3,");
+  EXPECT_EQ(floyd::PiMatrixRow(g, 3), "/,/,/,");
 
   // k = 1 takes 3 · (3 + 1) + 1 ticks; (2, 1, 2) and (2, 1, 3) follow (2, 1, 1).
   Tick(15);
   EXPECT_EQ(States(), "WWW");
   Tick();
   EXPECT_EQ(States(), "BGB");
-  EXPECT_EQ(g.FloydCell(1, 3)->Value, 2);
-  EXPECT_EQ(g.FloydCell(1, 3)->B, V(2));
+  EXPECT_EQ(floyd::Cell(g, 1, 3)->Value, 2);
+  EXPECT_EQ(floyd::Cell(g, 1, 3)->B, V(2));
   EXPECT_EQ(LastRows(D(), 4), (Lines{"", "0,1,2,", "#,0,1,", "#,#,0,"}));
   EXPECT_EQ(LastRows(PiLines(), 4), (Lines{"", "/,2,2,", "/,/,3,", "/,/,/,"}));
 
@@ -470,7 +470,7 @@ TEST_F(ShortestPaths, FloydMatchesReferenceDistancesAndItsViaVerticesSplitEachPa
 
     for (int i = 1; i <= n; ++i) {
       for (int j = 1; j <= n; ++j) {
-        const TPar& cell = *g.FloydCell(i, j);
+        const TPar& cell = *floyd::Cell(g, i, j);
         EXPECT_EQ(cell.A, V(j));
         if (!cell.B) {
           EXPECT_TRUE(i == j || cell.Value == Infinity) << i << "," << j;
@@ -478,7 +478,7 @@ TEST_F(ShortestPaths, FloydMatchesReferenceDistancesAndItsViaVerticesSplitEachPa
           EXPECT_EQ(cell.Value, g.ArcWeight(V(i), V(j))) << i << "," << j;
         } else {
           const int k = std::stoi(cell.B->Label);
-          EXPECT_EQ(cell.Value, AddDist(g.FloydCell(i, k)->Value, g.FloydCell(k, j)->Value));
+          EXPECT_EQ(cell.Value, AddDist(floyd::Cell(g, i, k)->Value, floyd::Cell(g, k, j)->Value));
         }
       }
     }

@@ -61,7 +61,7 @@ void TGraf::StartAlgorithm(bool stepByStep) {
   Backup.CopyFrom(*this);
   const GraphAlgorithm* const algorithm = AlgorithmOfCode(AlgorithmCode);
   Controls.SetTreeButtonEnabled(!algorithm || algorithm->treeButton);
-  if (algorithm) (this->*algorithm->start)();
+  if (algorithm) algorithm->start(*this);
   Finished = false;
   Paused = stepByStep;
   Redraw();
@@ -73,7 +73,7 @@ void TGraf::StepAlgorithm() {
     BeginStep();
     lastLines_ = 0;
     try {
-      if (!algorithm || !(this->*algorithm->tick)()) {
+      if (!algorithm || !algorithm->tick(*this)) {
         if (algorithm) ReportLines({PseudocodeLineCount(algorithm->pseudocode())});
         Finished = true;
         Paused = true;
@@ -107,7 +107,7 @@ void TGraf::ReportLines(std::initializer_list<int32_t> lines) {
 std::optional<GraphForecast> TGraf::NextPick() const {
   const GraphAlgorithm* const algorithm = AlgorithmOfCode(AlgorithmCode);
   if (Finished || !algorithm || !algorithm->forecast) return std::nullopt;
-  const std::optional<PickForecast> next = (this->*algorithm->forecast)();
+  const std::optional<PickForecast> next = algorithm->forecast(*this);
   if (!next) return std::nullopt;
   return next->Pick;
 }
@@ -115,7 +115,7 @@ std::optional<GraphForecast> TGraf::NextPick() const {
 std::string TGraf::NextPickReason() const {
   const GraphAlgorithm* const algorithm = AlgorithmOfCode(AlgorithmCode);
   if (Finished || !algorithm || !algorithm->forecast) return "";
-  std::optional<PickForecast> next = (this->*algorithm->forecast)();
+  std::optional<PickForecast> next = algorithm->forecast(*this);
   return next ? std::move(next->Reason) : std::string();
 }
 

@@ -9,7 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "algorithms/depth_first.h"
+#include "algorithms/graph_algorithms.h"
 #include "algorithms/graph_controls.h"
+#include "algorithms/graph_forecast.h"
 #include "algorithms/step_history.h"
 #include "draw/mouse_button.h"
 #include "draw/rajz.h"
@@ -17,61 +20,9 @@
 #include "graph/edit_history.h"
 #include "graph/grafalap.h"
 #include "graph/kept_picture.h"
-#include "run/question_kind.h"
 #include "text/messages.h"
 
 namespace zendolo {
-
-/// Internal algorithm codes; their order differs from the items of `algvalaszt`.
-enum AlgorithmCodes : uint8_t {
-  kBfs = 0,
-  kDfs = 1,
-  kDijkstra = 2,
-  kBellmanFord = 3,
-  kFloyd = 4,
-  kPrim = 5,
-  kKruskal = 6,
-  kTopologicalOrder = 7,
-  kStrongComponents = 8,
-};
-
-/// Phases of the two-pass depth-first algorithms, topological order and strong components.
-enum DepthFirstPhase : uint8_t {
-  /// Topological order: the depth-first search that checks for a back arc.
-  kAcyclicPass = 0,
-  /// Topological order: writing the order from Stack2.
-  kWriteOrder = 1,
-  /// Strong components: the depth-first search that fills Stack2.
-  kFirstPass = 2,
-  /// Strong components: the search of the transposed graph from Stack2's vertices.
-  kSecondPass = 3,
-  /// Strong components: the next step colours the components and ends the run.
-  kColouring = 4,
-};
-
-/// The code for an `algvalaszt` item index; an index outside the items keeps `current`.
-uint8_t AlgorithmCodeForItem(int itemIndex, uint8_t current);
-
-/// What the next step of a run will pick.
-struct GraphForecast {
-  /// The vertex the step takes from the queue (BFS), discovers (the
-  /// depth-first codes) or finishes (Dijkstra, Prim); null for Kruskal.
-  const TCsucs* Vertex = nullptr;
-  /// Kruskal: the arc the step decides...
-  const TCsucs* ArcFrom = nullptr;
-  const TCsucs* ArcTo = nullptr;
-  /// ...and whether it joins the tree (blue) or would close a cycle (red).
-  bool JoinsTree = false;
-  friend bool operator==(const GraphForecast&, const GraphForecast&) = default;
-};
-
-/// The edge a student names from u to v is the arc the forecast decides:
-/// either way round in an undirected graph.
-constexpr bool IsForecastArc(const GraphForecast& pick, const TCsucs* u, const TCsucs* v, bool undirected) {
-  if (!pick.ArcFrom || !u || !v) return false;
-  if (pick.ArcFrom == u && pick.ArcTo == v) return true;
-  return undirected && pick.ArcFrom == v && pick.ArcTo == u;
-}
 
 /// The graph window's graph: the graph layer with a backup, the drawing sheet,
 /// the work containers and the state of the running animation.
@@ -159,12 +110,6 @@ struct TGraf : TGrafAlap {
   /// NextPick; empty when NextPick is nullopt.
   std::string NextPickReason() const;
 
-  /// A pick the next step will make and why.
-  struct PickForecast {
-    GraphForecast Pick;
-    std::string Reason;
-  };
-
   /// Draws the graph on Sheet and shows NextLabel; on a canvas that keeps its
   /// pixels only what changed since the last drawing is painted again.
   void Redraw();
@@ -217,97 +162,32 @@ struct TGraf : TGrafAlap {
   void IncNextLabel();
   void DecNextLabel();
 
-  // Breadth-first and depth-first search.
-  void BfsInit();
-  void BfsStep(TCsucs* u);
-  void DfsInit();
-  void DfsStep(TCsucs* u);
-
-  // Dijkstra and Prim.
-  /// The vertex of that style with the smallest D, the first among equals; null when none.
-  TCsucs* MinDVertex(const TCsucsStilus& style) const;
-  void DijkstraInit();
-  void DijkstraStep(TCsucs* u);
-  void PrimInit();
-  void PrimStep(TCsucs* u);
-
-  // Bellman-Ford and Floyd.
-  void BellmanFordInit();
-  void BellmanFordPass();
-  /// One more walk of the arcs in pass order: the first arc that would still
-  /// lower a distance shows a negative cycle reachable from the start, is
-  /// drawn red and "Negatív kör!" goes to d.
-  void BellmanFordCheck();
-  void FloydInit();
-  void FloydStep(int32_t k, int32_t i, int32_t j);
-  /// The j-th entry of the i-th vertex's Row, both from 1; null when out of range.
-  TPar* FloydCell(int32_t i, int32_t j) const;
-  std::string DMatrixRow(int32_t r) const;
-  std::string PiMatrixRow(int32_t r) const;
-
-  // Kruskal.
-  void KruskalInit();
-  /// The first undecided arc of the smallest weight and its source; null when none.
-  TEl* CheapestArc(TCsucs** source) const;
-  void KruskalStep(TCsucs* u, TCsucs* v);
-
-  // Topological order and strong components.
-  /// DfsStep that also records finished vertices on Stack2; false on a back arc.
-  bool DfsStepOrdered(TCsucs* u);
-  void ColourComponents();
-
-  // The rows of kGraphAlgorithms. Each start initialises its algorithm,
-  // writes the headings and first rows and reports its pseudocode's
-  // initialisation lines; each tick makes one step with its rows and reports
-  // the lines it carried out, or performs the ending action and returns false
-  // (the engine adds the last line). Call them through StartAlgorithm and
-  // StepAlgorithm. Each forecast tells what the next tick picks, changing
-  // nothing; each pseudocode is a Windows-1250 text of '\n'-separated lines
-  // whose last line is the one the ending step carries out.
-  void StartBfs();
-  bool TickBfs();
-  std::optional<PickForecast> BfsForecast() const;
-  static std::string_view BfsPseudocode();
-  void StartDfs();
-  bool TickDfs();
-  std::optional<PickForecast> DfsForecast() const;
-  static std::string_view DfsPseudocode();
-  void StartDijkstra();
-  bool TickDijkstra();
-  std::optional<PickForecast> DijkstraForecast() const;
-  static std::string_view DijkstraPseudocode();
-  void StartBellmanFord();
-  bool TickBellmanFord();
-  static std::string_view BellmanFordPseudocode();
-  void StartFloyd();
-  bool TickFloyd();
-  static std::string_view FloydPseudocode();
-  void StartPrim();
-  bool TickPrim();
-  std::optional<PickForecast> PrimForecast() const;
-  static std::string_view PrimPseudocode();
-  void StartKruskal();
-  bool TickKruskal();
-  std::optional<PickForecast> KruskalForecast() const;
-  static std::string_view KruskalPseudocode();
-  /// Raises HIBA on an undirected graph.
-  void StartTopologicalOrder();
-  bool TickTopologicalOrder();
-  std::optional<PickForecast> TopologicalOrderForecast() const;
-  static std::string_view TopologicalOrderPseudocode();
-  void StartStrongComponents();
-  bool TickStrongComponents();
-  std::optional<PickForecast> StrongComponentsForecast() const;
-  static std::string_view StrongComponentsPseudocode();
-
- private:
-  KeptPicture picture_;
-
-  /// Makes w a new depth-first root.
-  void PushRoot(TCsucs* w);
+  // For the step machines of kGraphAlgorithms: what a step writes and the
+  // changes of the containers and lists kept by the step's record.
+  /// The lines the running start or step carried out; numbers outside 1..31 are ignored.
+  void ReportLines(std::initializer_list<int32_t> lines);
   void WriteHeadings(bool withD);
   /// DRow to `d` and PiRow to `pi`, as after a step.
   void AppendRows();
+  void Enqueue(TCsucs* v);
+  TCsucs* Dequeue();
+  void Push(TVerem& stack, TCsucs* v);
+  TCsucs* Pop(TVerem& stack);
+  void ClearStack(TVerem& stack);
+  /// pi's last line replaced by line.
+  void ReplaceLastPiLine(std::string_view line);
+  /// Transposes the graph, handing its arc lists to the step's record and
+  /// leaving copies in their place, so what earlier steps kept of the arcs
+  /// stays theirs.
+  void TransposeKept();
+  /// Empties every Floyd row, handing the rows to the step's record.
+  void ClearFloydRowsKept();
+
+  /// The window's lists, edits and image.
+  GraphControls& Controls;
+
+ private:
+  KeptPicture picture_;
 
   // Edit history helpers.
   /// Keeps the edit that took the graph from before to what it is now.
@@ -326,32 +206,6 @@ struct TGraf : TGrafAlap {
   void RemoveVertex(TCsucs* v);
   void SetNextLabel(int32_t label);
 
-  /// The lines the running start or step carried out; numbers outside 1..31 are ignored.
-  void ReportLines(std::initializer_list<int32_t> lines);
-
-  // Depth-first family helpers.
-  /// What one depth-first step did: discovered the target of a tree arc,
-  /// examined an arc to a vertex already reached, met a directed back arc
-  /// (a grey target), or finished the vertex.
-  /// kSeenEdge: an undirected edge met again from its other end, left as it is.
-  enum class DepthFirstMove : uint8_t { kTreeArc, kOtherArc, kBackArc, kSeenEdge, kFinish };
-  /// One depth-first step for u, the top of Stack: examines its next arc, or
-  /// finishes u (pushing it onto finished when given).
-  DepthFirstMove DfsAdvance(TCsucs* u, TVerem* finished);
-  /// Classifies and colours the arc u→v.
-  DepthFirstMove ExamineArc(TCsucs* u, TCsucs* v);
-  /// The vertex the next depth-first step makes grey: the white target of the
-  /// next arc of Stack's top, or with Stack empty the first white vertex.
-  std::optional<PickForecast> DepthFirstForecast() const;
-  void MarkEdgeSeen(TCsucs* u, TCsucs* v);
-  void FinishVertex(TCsucs* u, TVerem* finished);
-  /// Makes the first white vertex a new root; false when no vertex is white.
-  bool PushWhiteRoot();
-  bool TickAcyclicPass();
-  bool TickWriteOrder();
-  void TickFirstPass();
-  void TickSecondPass();
-
   // Step history.
   /// Opens the step's record: the counters and line counts it may change.
   void BeginStep();
@@ -359,23 +213,8 @@ struct TGraf : TGrafAlap {
   void EndStep();
   /// Puts back what the kept action or object undone stands for.
   void Undo(const StepHistory::Undone& undone);
-  /// The graph's queue and stacks changed as the step's record keeps them.
-  void Enqueue(TCsucs* v);
-  TCsucs* Dequeue();
-  void Push(TVerem& stack, TCsucs* v);
-  TCsucs* Pop(TVerem& stack);
-  void ClearStack(TVerem& stack);
-  /// pi's last line replaced by line.
-  void ReplaceLastPiLine(std::string_view line);
-  /// Transposes the graph, handing its arc lists to the step's record and
-  /// leaving copies in their place, so what earlier steps kept of the arcs
-  /// stays theirs.
-  void TransposeKept();
-  /// Empties every Floyd row, handing the rows to the step's record.
-  void ClearFloydRowsKept();
   void ForgetSteps() { history_.Clear(); }
 
-  GraphControls& Controls;
   EditHistory edits_;
   /// The graph when the vertex being dragged was pressed on.
   std::optional<EditState> dragStart_;
@@ -400,77 +239,5 @@ struct TGraf : TGrafAlap {
     std::size_t SeenCount = 0;
   } stepStart_;
 };
-
-/// One algorithm of the graph window: its code, its item in `algvalaszt`,
-/// whether "Fa kirajzolása" stays enabled for its runs, its start, its tick,
-/// its forecast, its pseudocode, its help page and what "Tippelj!" asks.
-struct GraphAlgorithm {
-  uint8_t code;
-  std::string_view item;
-  bool treeButton;
-  void (TGraf::*start)();
-  bool (TGraf::*tick)();
-  /// What the next tick picks and why; null where a step picks nothing to guess.
-  std::optional<TGraf::PickForecast> (TGraf::*forecast)() const;
-  /// The Hungarian pseudocode of start and tick, declared beside them.
-  std::string_view (*pseudocode)();
-  /// The page of `sugo/` that explains the algorithm and shows its pseudocode.
-  std::string_view helpPage;
-  /// What "Tippelj!" asks before a step that picks: kNone exactly where forecast is null.
-  QuestionKind question;
-};
-
-/// The graph window's algorithms in the item order of `algvalaszt`, which
-/// differs from the codes' order.
-inline constexpr auto kGraphAlgorithms = std::to_array<GraphAlgorithm>({
-    {kBfs, msg::kItemBfs, true, &TGraf::StartBfs, &TGraf::TickBfs, &TGraf::BfsForecast, &TGraf::BfsPseudocode,
-     "bfs.html", QuestionKind::kVertex},
-    {kDijkstra, msg::kItemDijkstra, true, &TGraf::StartDijkstra, &TGraf::TickDijkstra, &TGraf::DijkstraForecast,
-     &TGraf::DijkstraPseudocode, "dijkstra.html", QuestionKind::kVertex},
-    {kBellmanFord, msg::kItemBellmanFord, true, &TGraf::StartBellmanFord, &TGraf::TickBellmanFord, nullptr,
-     &TGraf::BellmanFordPseudocode, "bellmanford.html", QuestionKind::kNone},
-    {kFloyd, msg::kItemFloyd, false, &TGraf::StartFloyd, &TGraf::TickFloyd, nullptr, &TGraf::FloydPseudocode,
-     "floyd.html", QuestionKind::kNone},
-    {kPrim, msg::kItemPrim, true, &TGraf::StartPrim, &TGraf::TickPrim, &TGraf::PrimForecast, &TGraf::PrimPseudocode,
-     "prim.html", QuestionKind::kVertex},
-    {kKruskal, msg::kItemKruskal, false, &TGraf::StartKruskal, &TGraf::TickKruskal, &TGraf::KruskalForecast,
-     &TGraf::KruskalPseudocode, "kruskal.html", QuestionKind::kEdgeJoinsTree},
-    {kDfs, msg::kItemDfs, true, &TGraf::StartDfs, &TGraf::TickDfs, &TGraf::DfsForecast, &TGraf::DfsPseudocode,
-     "dfs.html", QuestionKind::kVertex},
-    {kTopologicalOrder, msg::kItemTopologicalOrder, true, &TGraf::StartTopologicalOrder,
-     &TGraf::TickTopologicalOrder, &TGraf::TopologicalOrderForecast, &TGraf::TopologicalOrderPseudocode,
-     "topologikus.html", QuestionKind::kVertex},
-    {kStrongComponents, msg::kItemStrongComponents, true, &TGraf::StartStrongComponents,
-     &TGraf::TickStrongComponents, &TGraf::StrongComponentsForecast, &TGraf::StrongComponentsPseudocode,
-     "mek.html", QuestionKind::kVertex},
-});
-
-/// The row of kGraphAlgorithms with that code; null when no row has it.
-inline const GraphAlgorithm* AlgorithmOfCode(uint8_t code) {
-  for (const GraphAlgorithm& row : kGraphAlgorithms) {
-    if (row.code == code) return &row;
-  }
-  return nullptr;
-}
-
-static_assert([] {
-  std::array<int, kGraphAlgorithms.size()> rows{};
-  for (const GraphAlgorithm& row : kGraphAlgorithms) {
-    if (row.code >= rows.size() || rows[row.code]++ > 0) return false;
-  }
-  return true;
-}(), "the codes count from 0, one row each");
-
-/// The algorithm with that code asks "which comes next?": its row has a
-/// forecast. False for Bellman-Ford, Floyd and a code without a row.
-inline bool ForetellsPicks(uint8_t code) {
-  const GraphAlgorithm* const row = AlgorithmOfCode(code);
-  return row && row->forecast;
-}
-
-/// The pseudocode of the algorithm with that code as the graph window's
-/// pseudocode window and the help page show it, numbered like
-/// NumberedPseudocodeLines; empty for a code without a row.
-std::vector<std::string> GraphPseudocodeLines(uint8_t code);
 
 }  // namespace zendolo

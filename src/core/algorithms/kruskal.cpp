@@ -1,3 +1,5 @@
+#include "algorithms/kruskal.h"
+
 #include <array>
 #include <cstdint>
 
@@ -7,7 +9,7 @@
 #include "text/cp1250.h"
 #include "text/pseudocode.h"
 
-namespace zendolo {
+namespace zendolo::kruskal {
 
 namespace {
 
@@ -52,24 +54,41 @@ constexpr std::array<TCsucsStilus, 15> KruskalColours{{
 /// The colour of the vertex at position p (from 0).
 constexpr TCsucsStilus KruskalColour(uint32_t p) { return RoundShiftedStyle(KruskalColours, p); }
 
+void Step(TGraf& g, TCsucs* u, TCsucs* v) {
+  g.ReportLines({kCompare});
+  if (SameVertexStyle(u->Style, v->Style)) {
+    g.SetArcStyle(u, v, RedArcStyle, 6);
+    g.ReportLines({kReject});
+    return;
+  }
+  g.SetArcStyle(u, v, BlueArcStyle, 4);
+  g.ReportLines({kJoin});
+  g.Set(v->Pi, u);
+  // Copies: the walk recolours v itself.
+  const TCsucsStilus joined = v->Style;
+  const TCsucsStilus joining = u->Style;
+  g.ReplaceVertexStyle(joined, joining);
+  g.RenumberFirst(v->FirstNumber, u->FirstNumber);
+}
+
 }  // namespace
 
-void TGraf::KruskalInit() {
-  TwoNumbers = false;
+void Init(TGraf& g) {
+  g.TwoNumbers = false;
   uint32_t p = 0;
-  for (TCsucs* v = FirstVertex.get(); v; v = v->Next.get(), ++p) {
+  for (TCsucs* v = g.FirstVertex.get(); v; v = v->Next.get(), ++p) {
     v->Style = KruskalColour(p);
     v->FirstNumber = StrToInt(v->Label);
     v->D = Infinity;
     v->Pi = nullptr;
   }
-  SetAllArcStyles(DefaultArcStyle, 2);
+  g.SetAllArcStyles(DefaultArcStyle, 2);
 }
 
-TEl* TGraf::CheapestArc(TCsucs** source) const {
+TEl* CheapestArc(const TGraf& g, TCsucs** source) {
   TEl* best = nullptr;
   TCsucs* bestSource = nullptr;
-  for (TCsucs* u = FirstVertex.get(); u; u = u->Next.get()) {
+  for (TCsucs* u = g.FirstVertex.get(); u; u = u->Next.get()) {
     for (TEl* a = u->FirstArc.get(); a; a = a->Next.get()) {
       if (!SameArcStyle(a->Style, DefaultArcStyle)) continue;
       if (!best || a->Weight < best->Weight) {
@@ -82,44 +101,27 @@ TEl* TGraf::CheapestArc(TCsucs** source) const {
   return best;
 }
 
-std::string_view TGraf::KruskalPseudocode() { return kPseudocode; }
+std::string_view Pseudocode() { return kPseudocode; }
 
-void TGraf::KruskalStep(TCsucs* u, TCsucs* v) {
-  ReportLines({kCompare});
-  if (SameVertexStyle(u->Style, v->Style)) {
-    SetArcStyle(u, v, RedArcStyle, 6);
-    ReportLines({kReject});
-    return;
-  }
-  SetArcStyle(u, v, BlueArcStyle, 4);
-  ReportLines({kJoin});
-  Set(v->Pi, u);
-  // Copies: the walk recolours v itself.
-  const TCsucsStilus joined = v->Style;
-  const TCsucsStilus joining = u->Style;
-  ReplaceVertexStyle(joined, joining);
-  RenumberFirst(v->FirstNumber, u->FirstNumber);
+void Start(TGraf& g) {
+  Init(g);
+  g.WriteHeadings(false);
+  g.ReportLines({kInit});
 }
 
-void TGraf::StartKruskal() {
-  KruskalInit();
-  WriteHeadings(false);
-  ReportLines({kInit});
-}
-
-bool TGraf::TickKruskal() {
+bool Tick(TGraf& g) {
   TCsucs* source = nullptr;
-  TEl* const arc = CheapestArc(&source);
+  TEl* const arc = CheapestArc(g, &source);
   if (!arc) return false;
-  ReportLines({kLoop, kCheapest});
-  KruskalStep(source, arc->Target);
-  Controls.PiList().Append(PiRow());
+  g.ReportLines({kLoop, kCheapest});
+  Step(g, source, arc->Target);
+  g.Controls.PiList().Append(g.PiRow());
   return true;
 }
 
-std::optional<TGraf::PickForecast> TGraf::KruskalForecast() const {
+std::optional<PickForecast> Forecast(const TGraf& g) {
   TCsucs* source = nullptr;
-  const TEl* const arc = CheapestArc(&source);
+  const TEl* const arc = CheapestArc(g, &source);
   if (!arc) return std::nullopt;
   const bool joins = !SameVertexStyle(source->Style, arc->Target->Style);
   return PickForecast{{nullptr, source, arc->Target, joins},
@@ -127,4 +129,4 @@ std::optional<TGraf::PickForecast> TGraf::KruskalForecast() const {
                           (joins ? kJoinsReason.str() : kRejectReason.str())};
 }
 
-}  // namespace zendolo
+}  // namespace zendolo::kruskal

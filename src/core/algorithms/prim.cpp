@@ -1,3 +1,5 @@
+#include "algorithms/prim.h"
+
 #include "algorithms/graf.h"
 #include "algorithms/vertex_state.h"
 #include "graph/distance.h"
@@ -7,7 +9,7 @@
 #include "text/messages.h"
 #include "text/pseudocode.h"
 
-namespace zendolo {
+namespace zendolo::prim {
 
 namespace {
 
@@ -30,56 +32,56 @@ constexpr auto kReason1 =
 constexpr auto kReason2 =
     cp1250::Text(u8"), vagyis ez köthető a fához a legkönnyebb éllel; egyenlők közül az elsőé.");
 
-}  // namespace
-
-std::string_view TGraf::PrimPseudocode() { return kPseudocode; }
-
-void TGraf::PrimInit() {
-  TwoNumbers = true;
-  if (!StartVertex) throw HIBA(msg::kNoStartVertex);
-  ResetDistances(FirstVertex.get(), false);
-  SetAllStyles(WhiteStyle, DefaultArcStyle, 2);
-  StartVertex->D = 0;
-  StartVertex->Style = GreyStyle;
+void Init(TGraf& g) {
+  g.TwoNumbers = true;
+  if (!g.StartVertex) throw HIBA(msg::kNoStartVertex);
+  ResetDistances(g.FirstVertex.get(), false);
+  g.SetAllStyles(WhiteStyle, DefaultArcStyle, 2);
+  g.StartVertex->D = 0;
+  g.StartVertex->Style = GreyStyle;
 }
 
-void TGraf::PrimStep(TCsucs* u) {
-  SetAllArcStyles(DefaultArcStyle, 2);
-  Set(u->Style, BlackStyle);
-  ReportLines({kArcs});
+void Step(TGraf& g, TCsucs* u) {
+  g.SetAllArcStyles(DefaultArcStyle, 2);
+  g.Set(u->Style, BlackStyle);
+  g.ReportLines({kArcs});
   for (const TEl* a = u->FirstArc.get(); a; a = a->Next.get()) {
     TCsucs* const v = a->Target;
     if (IsBlack(*v)) continue;
-    ReportLines({kCompare});
+    g.ReportLines({kCompare});
     if (v->D <= a->Weight) continue;
-    ReportLines({kImprove});
-    Set(v->D, a->Weight);
-    Set(v->Pi, u);
-    Set(v->Style, GreyStyle);
-    SetArcStyle(u, v, GreenArcStyle, 4);
+    g.ReportLines({kImprove});
+    g.Set(v->D, a->Weight);
+    g.Set(v->Pi, u);
+    g.Set(v->Style, GreyStyle);
+    g.SetArcStyle(u, v, GreenArcStyle, 4);
   }
 }
 
-void TGraf::StartPrim() {
-  PrimInit();
-  WriteHeadings(true);
-  ReportLines({kInit, kSource});
+}  // namespace
+
+std::string_view Pseudocode() { return kPseudocode; }
+
+void Start(TGraf& g) {
+  Init(g);
+  g.WriteHeadings(true);
+  g.ReportLines({kInit, kSource});
 }
 
-bool TGraf::TickPrim() {
-  TCsucs* const u = MinDVertex(GreyStyle);
+bool Tick(TGraf& g) {
+  TCsucs* const u = MinDVertex(g, GreyStyle);
   if (!u) return false;
-  ReportLines({kLoop, kMinimum});
-  PrimStep(u);
-  AppendRows();
+  g.ReportLines({kLoop, kMinimum});
+  Step(g, u);
+  g.AppendRows();
   return true;
 }
 
-std::optional<TGraf::PickForecast> TGraf::PrimForecast() const {
-  const TCsucs* const u = MinDVertex(GreyStyle);
+std::optional<PickForecast> Forecast(const TGraf& g) {
+  const TCsucs* const u = MinDVertex(g, GreyStyle);
   if (!u) return std::nullopt;
   const std::string d = u->D == Infinity ? cp1250::Text(u8"végtelen").str() : IntToStr(u->D);
   return PickForecast{{u}, kReason1.str() + d + kReason2.str()};
 }
 
-}  // namespace zendolo
+}  // namespace zendolo::prim

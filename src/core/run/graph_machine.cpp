@@ -16,10 +16,7 @@ std::string Continuing(std::string reason) {
 
 }  // namespace
 
-QuestionKind GraphMachine::Asks() const {
-  const GraphAlgorithm* const row = AlgorithmOfCode(graph_.AlgorithmCode);
-  return row ? row->question : QuestionKind::kNone;
-}
+QuestionKind GraphMachine::Asks() const { return QuestionOf(graph_.AlgorithmCode); }
 
 std::optional<StepForecast> GraphMachine::Forecast() const {
   const std::optional<GraphForecast> pick = graph_.NextPick();
