@@ -70,16 +70,14 @@ std::string LastOccurrenceTerm(int64_t j, char letter, int64_t shift) {
 /// One of the two strings ends with the other.
 bool EndsOverlap(std::string_view a, std::string_view b) { return a.ends_with(b) || b.ends_with(a); }
 
-/// m minus the longest prefix length k < m of the non-empty pattern p such that
-/// p's suffix after position j and that prefix end one with the other.
-int32_t GoodSuffixShift(std::string_view p, std::size_t j) {
+}  // namespace
+
+int32_t illesztes::GoodSuffixShift(std::string_view p, std::size_t j) {
   const std::string_view suffix = p.substr(j);
   std::size_t k = p.size() - 1;
   while (k > 0 && !EndsOverlap(p.substr(0, k), suffix)) --k;
   return static_cast<int32_t>(p.size() - k);
 }
-
-}  // namespace
 
 std::string_view TIllesztes::BoyerMoorePseudocode() { return kPseudocode; }
 
@@ -181,7 +179,7 @@ void TIllesztes::FillLast() {
 void TIllesztes::FillGoodSuffix() {
   GoodSuffix.clear();
   if (Pattern.empty()) return;
-  for (std::size_t j = 0; j <= Pattern.size(); ++j) GoodSuffix.push_back(GoodSuffixShift(Pattern, j));
+  for (std::size_t j = 0; j <= Pattern.size(); ++j) GoodSuffix.push_back(illesztes::GoodSuffixShift(Pattern, j));
 }
 
 std::string TIllesztes::LastOccurrenceLine() const {

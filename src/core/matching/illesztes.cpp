@@ -46,6 +46,7 @@ void TIllesztes::ResetGrid() {
   history_.Clear();
   lastLines_ = 0;
   stepLine_.clear();
+  Tables = {};
   for (auto& row : Cells) {
     for (TCella& cell : row) cell.Init("", 0, FontSize);
   }
@@ -73,7 +74,9 @@ void TIllesztes::Start(bool stepMode, std::string_view alphabet) {
   Results.Append(chosen.Title);
   Results.Append("");
   lastLines_ = 0;
-  (this->*chosen.Start)();
+  stepLine_.clear();
+  Tables = {};
+  if (!(TablesStepByStep && StartTables())) (this->*chosen.Start)();
   Finished = false;
   Paused = stepMode;
 }
@@ -83,7 +86,11 @@ void TIllesztes::Step() {
   BeginStep();
   try {
     lastLines_ = 0;
-    if (!(this->*kMatchingAlgorithms[Algorithm].Step)()) EndRun();
+    if (InTablePhase()) {
+      StepTables();
+    } else if (!(this->*kMatchingAlgorithms[Algorithm].Step)()) {
+      EndRun();
+    }
   } catch (...) {
     // What the step wrote before it failed is kept, so a step back undoes it.
     EndStep();
@@ -104,7 +111,10 @@ void TIllesztes::BeginStep() {
                 .WindowHash = WindowHash,
                 .Finished = Finished,
                 .Lines = lastLines_,
-                .ResultCount = Results.Count()};
+                .ResultCount = Results.Count(),
+                .Tables = Tables,
+                .PatternHash = PatternHash,
+                .LeadingWeight = LeadingWeight};
 }
 
 void TIllesztes::EndStep() {
@@ -118,6 +128,9 @@ void TIllesztes::EndStep() {
   history_.KeepIfChanged(WindowHash, s.WindowHash);
   history_.KeepIfChanged(Finished, s.Finished);
   history_.KeepIfChanged(lastLines_, s.Lines);
+  history_.KeepIfChanged(Tables, s.Tables);
+  history_.KeepIfChanged(PatternHash, s.PatternHash);
+  history_.KeepIfChanged(LeadingWeight, s.LeadingWeight);
   if (Results.Count() != s.ResultCount) history_.KeepAction(kResultCount, StepHistory::Data(s.ResultCount));
   history_.EndStep();
 }
@@ -165,14 +178,14 @@ void TIllesztes::ReportLines(std::initializer_list<int32_t> lines) {
 }
 
 std::optional<int32_t> TIllesztes::NextShift() const {
-  if (Finished || Algorithm >= kMatchingAlgorithms.size()) return std::nullopt;
+  if (Finished || InTablePhase() || Algorithm >= kMatchingAlgorithms.size()) return std::nullopt;
   const std::optional<ShiftForecast> next = (this->*kMatchingAlgorithms[Algorithm].Forecast)();
   if (!next) return std::nullopt;
   return static_cast<int32_t>(next->Shift);
 }
 
 std::string TIllesztes::NextShiftReason() const {
-  if (Finished || Algorithm >= kMatchingAlgorithms.size()) return "";
+  if (Finished || InTablePhase() || Algorithm >= kMatchingAlgorithms.size()) return "";
   std::optional<ShiftForecast> next = (this->*kMatchingAlgorithms[Algorithm].Forecast)();
   return next ? std::move(next->Reason) : std::string();
 }
@@ -180,6 +193,11 @@ std::string TIllesztes::NextShiftReason() const {
 std::vector<std::string> illesztes::PseudocodeLines(uint8_t algorithm) {
   if (algorithm >= kMatchingAlgorithms.size()) return {};
   return NumberedPseudocodeLines(kMatchingAlgorithms[algorithm].Pseudocode());
+}
+
+std::vector<std::string> illesztes::CurrentPseudocodeLines(const TIllesztes& state) {
+  if (state.InTablePhase()) return NumberedPseudocodeLines(TablePseudocode(state.Algorithm));
+  return PseudocodeLines(state.Algorithm);
 }
 
 void TIllesztes::EndRun() {

@@ -11,6 +11,7 @@
 #include "algorithms/step_history.h"
 #include "draw/canvas.h"
 #include "draw/racs.h"
+#include "matching/table_phase.h"
 #include "run/question_kind.h"
 #include "text/errors.h"
 #include "text/pseudocode.h"
@@ -121,6 +122,12 @@ class TIllesztes {
   /// The window's result list; the state appends to it, clears it, and a step
   /// back truncates it.
   LineSink& Results;
+  /// "Táblák lépésenként": a Start of an algorithm with a table begins with
+  /// the table phase, which builds the table step by step before the matcher
+  /// starts. Read at Start only.
+  bool TablesStepByStep = false;
+  /// The table phase of the current run; its Table is kNone outside it.
+  illesztes::TableBuild Tables;
 
   /// Cell in row and column 1..kGridSize; other indices raise std::out_of_range.
   const TCella& Cell(int32_t row, int32_t col) const;
@@ -192,6 +199,14 @@ class TIllesztes {
   /// One Hungarian sentence, in Windows-1250, on why the next step shifts to
   /// NextShift; empty when NextShift is nullopt.
   std::string NextShiftReason() const;
+  /// The run is building its table: the next Step writes a table entry, falls
+  /// back in the prefix function, or, with the table complete, starts the matcher.
+  bool InTablePhase() const { return Tables.Table != illesztes::TableKind::kNone; }
+  /// The value the next Step writes into the table, when it writes an entry;
+  /// nullopt otherwise (outside the table phase too). Changes nothing.
+  std::optional<int32_t> NextTableEntry() const;
+  /// The step line of the step that writes NextTableEntry; empty when it is nullopt.
+  std::string NextTableEntryReason() const;
 
   /// A shift the next step will make and why.
   struct ShiftForecast {
@@ -256,7 +271,8 @@ class TIllesztes {
 
  private:
   /// The fields a step may change, as they were before it. No step changes
-  /// the tables, the pattern's hash, LeadingWeight or the texts.
+  /// the texts; a matcher's step changes no table either, while a step of the
+  /// table phase keeps the entry it writes itself.
   struct StepStart {
     int32_t Row = 0;
     int32_t TextPos = 0;
@@ -268,6 +284,10 @@ class TIllesztes {
     bool Finished = false;
     uint32_t Lines = 0;
     int ResultCount = 0;
+    illesztes::TableBuild Tables;
+    /// The step that ends the table phase starts the matcher, which sets these.
+    int32_t PatternHash = 0;
+    int32_t LeadingWeight = 0;
   };
 
   /// Opens the step's record with the fields before it.
@@ -284,6 +304,16 @@ class TIllesztes {
   StepStart stepStart_;
   /// Bit k set: the last step carried out pseudocode line k (1..31).
   uint32_t lastLines_ = 0;
+
+  // The table phase (table_phase.cpp).
+  /// Sets up the chosen algorithm's table phase; false, setting up nothing,
+  /// when the algorithm has no table or its table needs no step.
+  bool StartTables();
+  /// One step of the table phase; once the table is complete, empties the
+  /// table rows, leaves the phase and runs the matcher's start.
+  void StepTables();
+  /// Writes text into a cell, kept for StepBack; a cell outside the matrix is skipped.
+  void PutCellText(int64_t row, int64_t col, std::string_view text);
 
   /// The lines the running start or step carried out; numbers outside 1..31 are ignored.
   void ReportLines(std::initializer_list<int32_t> lines);
@@ -377,6 +407,14 @@ struct MatchingAlgorithm {
   /// What "Tippelj!" asks before a step that places a new copy.
   QuestionKind Question = QuestionKind::kShift;
 };
+
+namespace illesztes {
+
+/// The pseudocode the run follows now, numbered: the table phase's while it
+/// builds the table, otherwise the chosen algorithm's (PseudocodeLines).
+std::vector<std::string> CurrentPseudocodeLines(const TIllesztes& state);
+
+}  // namespace illesztes
 
 /// The window's algorithm list in its order: kBruteForce .. kRabinKarp.
 inline constexpr auto kMatchingAlgorithms = std::to_array<MatchingAlgorithm>({

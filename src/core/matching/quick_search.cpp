@@ -129,9 +129,7 @@ int64_t TIllesztes::QuickSearchShift(char letter) const {
 
 std::string TIllesztes::ShiftLine() const {
   std::string line;
-  for (std::size_t k = 0; k < Pattern.size(); ++k) {
-    const char letter = Pattern[k];
-    if (Pattern.find(letter) != k) continue;
+  for (const char letter : illesztes::DistinctLetters(Pattern)) {
     line += letter;
     line += '=' + IntToStr(QuickSearchShift(letter)) + ',';
   }

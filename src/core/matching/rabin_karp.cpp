@@ -83,12 +83,16 @@ int64_t Digit(char letter) { return static_cast<unsigned char>(letter); }
 
 /// The letters as a number in kBase, modulo kModulus.
 int32_t Hash(std::string_view letters) {
-  int64_t hash = 0;
-  for (const char letter : letters) hash = (hash * kBase + Digit(letter)) % kModulus;
-  return static_cast<int32_t>(hash);
+  int32_t hash = 0;
+  for (const char letter : letters) hash = illesztes::HashStep(hash, letter);
+  return hash;
 }
 
 }  // namespace
+
+int32_t illesztes::HashStep(int32_t hash, char letter) {
+  return static_cast<int32_t>((int64_t{hash} * kBase + Digit(letter)) % kModulus);
+}
 
 std::string_view TIllesztes::RabinKarpPseudocode() { return kPseudocode; }
 

@@ -32,13 +32,21 @@ QuestionKind MatchingMachine::Asks() const {
                                                        : QuestionKind::kNone;
 }
 
-std::optional<StepForecast> MatchingMachine::Forecast() const {
-  const std::optional<int32_t> shift = state_.NextShift();
-  if (!shift) return std::nullopt;
+std::optional<StepForecast> MatchingMachine::Forecast() const { return MatchingForecast(state_); }
+
+std::optional<StepForecast> MatchingForecast(const TIllesztes& state) {
   StepForecast forecast;
+  if (const std::optional<int32_t> entry = state.NextTableEntry()) {
+    forecast.kind = QuestionKind::kTableEntry;
+    forecast.entry = *entry;
+    forecast.why = state.NextTableEntryReason();
+    return forecast;
+  }
+  const std::optional<int32_t> shift = state.NextShift();
+  if (!shift) return std::nullopt;
   forecast.kind = QuestionKind::kShift;
   forecast.shift = *shift;
-  forecast.why = state_.NextShiftReason();
+  forecast.why = state.NextShiftReason();
   return forecast;
 }
 

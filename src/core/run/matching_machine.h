@@ -10,6 +10,11 @@
 
 namespace zendolo {
 
+/// What the matching state's next step asks "Tippelj!" about: the value of
+/// the next table entry in the table phase, the new shift of a step that
+/// places a copy; nullopt for a step with nothing to guess.
+std::optional<StepForecast> MatchingForecast(const TIllesztes& state);
+
 /// The input a matching run starts from: the window's text, pattern and
 /// alphabet edits, in Windows-1250.
 class MatchingInput {
@@ -37,7 +42,7 @@ class MatchingMachine final : public StepMachine {
   bool Finished() const override { return state_.Finished; }
   bool Paused() const override { return state_.Paused; }
   void SetPaused(bool paused) override { state_.Paused = paused; }
-  std::vector<std::string> Pseudocode() const override { return illesztes::PseudocodeLines(state_.Algorithm); }
+  std::vector<std::string> Pseudocode() const override { return illesztes::CurrentPseudocodeLines(state_); }
   std::vector<int32_t> LastLines() const override { return state_.LastLines(); }
   QuestionKind Asks() const override;
   std::optional<StepForecast> Forecast() const override;

@@ -17,14 +17,18 @@ void Question::Ask(StepForecast forecast) {
   tone_ = AnswerTone::kAsking;
 }
 
-std::string_view Question::Text() const {
-  switch (Kind()) {
+std::string_view Question::Text() const { return QuestionText(Kind()); }
+
+std::string_view QuestionText(QuestionKind kind) {
+  switch (kind) {
     case QuestionKind::kVertex:
       return msg::kAskVertex;
     case QuestionKind::kEdgeJoinsTree:
       return msg::kAskEdge;
     case QuestionKind::kShift:
       return msg::kAskShift;
+    case QuestionKind::kTableEntry:
+      return msg::kAskTableEntry;
     case QuestionKind::kNone:
       break;
   }
@@ -59,6 +63,11 @@ std::optional<bool> Question::CheckEdge(bool joinsTree) const {
 std::optional<bool> Question::CheckShift(std::string_view typed) const {
   if (Kind() != QuestionKind::kShift || typed.empty()) return std::nullopt;
   return forecast_.shift == StrToInt(typed);
+}
+
+std::optional<bool> Question::CheckTableEntry(std::string_view typed) const {
+  if (Kind() != QuestionKind::kTableEntry || typed.empty()) return std::nullopt;
+  return forecast_.entry == StrToInt(typed);
 }
 
 void Question::Record(bool right) {

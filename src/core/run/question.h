@@ -10,6 +10,9 @@
 
 namespace zendolo {
 
+/// The question sentence of that kind (Windows-1250); empty for kNone.
+std::string_view QuestionText(QuestionKind kind);
+
 /// How the answer line reads: empty, the note of a question standing, a right
 /// or a wrong guess. The window colours it.
 enum class AnswerTone : uint8_t { kNone, kAsking, kRight, kWrong };
@@ -44,6 +47,8 @@ class Question {
   std::optional<bool> CheckEdge(bool joinsTree) const;
   /// The typed shift, as StrToInt reads it (raising EConvertError on other text).
   std::optional<bool> CheckShift(std::string_view typed) const;
+  /// The typed value of the next table entry, read as CheckShift reads a shift.
+  std::optional<bool> CheckTableEntry(std::string_view typed) const;
 
   /// Counts the checked guess, says "Helyes!" or why the right answer is
   /// right, and ends the question.

@@ -197,7 +197,10 @@ void RunController::ReleaseVertex(const TCsucs* v) { question_.Release(v); }
 
 void RunController::AnswerEdge(bool joinsTree) { Answered(question_.CheckEdge(joinsTree)); }
 
-void RunController::AnswerShift(std::string_view typed) { Answered(question_.CheckShift(typed)); }
+void RunController::AnswerShift(std::string_view typed) {
+  Answered(question_.Kind() == QuestionKind::kTableEntry ? question_.CheckTableEntry(typed)
+                                                         : question_.CheckShift(typed));
+}
 
 void RunController::Answered(std::optional<bool> right) {
   if (!right) return;

@@ -123,7 +123,8 @@ class RunController {
   void ReleaseVertex(const TCsucs* v);
   /// "Igen" (true) or "Nem" for the chosen edge.
   void AnswerEdge(bool joinsTree);
-  /// The typed shift sent ("Tippelek" or Enter).
+  /// The typed number sent ("Tippelek" or Enter): the shift, or the value of
+  /// the next table entry, as the question standing asks.
   void AnswerShift(std::string_view typed);
 
   /// The chosen algorithm's numbered pseudocode and the lines its last start

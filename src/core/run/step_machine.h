@@ -26,6 +26,8 @@ struct StepForecast {
   bool undirected = false;
   /// kShift: the shift the pattern moves to.
   int64_t shift = 0;
+  /// kTableEntry: the value the step writes into the table.
+  int64_t entry = 0;
   std::string why;
 };
 

@@ -126,6 +126,7 @@ inline constexpr auto kFileCannotWrite = cp1250::Text(u8"A fájl nem írható:")
 inline constexpr auto kAskVertex = cp1250::Text(u8"Melyik csúcs következik?");
 inline constexpr auto kAskEdge = cp1250::Text(u8"Melyik él következik, és bekerül-e a fába?");
 inline constexpr auto kAskShift = cp1250::Text(u8"Mennyi lesz az új eltolás?");
+inline constexpr auto kAskTableEntry = cp1250::Text(u8"Mennyi lesz a tábla következő eleme?");
 /// Between the two labels of the edge chosen so far, and after them.
 inline constexpr auto kChosenEdge = cp1250::Text(u8"A választott él: ");
 inline constexpr auto kEdgeDash = cp1250::Text(u8"–");

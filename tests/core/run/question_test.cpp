@@ -13,6 +13,7 @@
 #include "run/run_controller.h"
 #include "text/cp1250.h"
 #include "text/messages.h"
+#include "text/pseudocode.h"
 
 namespace zendolo::test_support {
 namespace {
@@ -137,9 +138,12 @@ class MatchingQuestion : public ::testing::Test, public MatchingInput {
     illesztes::InitGrid(grid, canvas.Width(), canvas.Height());
     pi.Append("old");
   }
-  std::string Text() const override { return "CCAB"; }
-  std::string Pattern() const override { return "AB"; }
+  std::string Text() const override { return text; }
+  std::string Pattern() const override { return pattern; }
   std::string Alphabet() const override { return "ABC"; }
+
+  std::string text = "CCAB";
+  std::string pattern = "AB";
 
   MemoryLineSink d;
   MemoryLineSink pi;
@@ -173,6 +177,44 @@ TEST_F(MatchingQuestion, AShiftQuestionTakesTheTypedShiftAndEveryStepRepaints) {
   EXPECT_FALSE(canvas.calls.empty()) << "the guessed step repaints";
   EXPECT_EQ(state.Shift, *shift);
   EXPECT_EQ(controller.CurrentQuestion().ScoreLine(), "Helyes tippek: 0 / 1");
+}
+
+TEST_F(MatchingQuestion, TheTablePhaseAsksForTheNextEntryAndChecksTheTypedValue) {
+  const auto tablePseudocode = NumberedPseudocodeLines(illesztes::TablePseudocode(TIllesztes::kKnuthMorrisPratt));
+  text = "AABAAAB";
+  pattern = "AAAB";
+  state.Algorithm = TIllesztes::kKnuthMorrisPratt;
+  state.TablesStepByStep = true;
+  controller.SetGuessing(true);
+  controller.StartStepByStep();
+  EXPECT_EQ(machine.Pseudocode(), tablePseudocode);
+  controller.Step();
+  ASSERT_EQ(controller.State(), RunState::kAsking);
+  EXPECT_EQ(controller.CurrentQuestion().Kind(), QuestionKind::kTableEntry);
+  EXPECT_EQ(Utf8(controller.CurrentQuestion().Text()), "Mennyi lesz a tábla következő eleme?");
+  EXPECT_FALSE(controller.CurrentQuestion().CheckShift("1")) << "no shift question stands";
+  EXPECT_EQ(controller.CurrentQuestion().CheckTableEntry("0"), false);
+  const std::string why = state.NextTableEntryReason();
+  controller.AnswerShift("1");  // next[2] = 1
+  EXPECT_EQ(controller.CurrentQuestion().AnswerLine(), std::string(msg::kGuessRight));
+  EXPECT_EQ(state.StepLine(), why);
+  EXPECT_EQ(state.Next[2], 1);
+  controller.Step();
+  controller.AnswerShift("5");  // next[3] = 2
+  EXPECT_EQ(controller.CurrentQuestion().AnswerLine(), std::string(msg::kGuessWrong) + state.StepLine());
+  EXPECT_EQ(controller.CurrentQuestion().ScoreLine(), "Helyes tippek: 1 / 2");
+  // The step into the matcher writes no entry: nothing to ask.
+  controller.Step();
+  EXPECT_EQ(controller.State(), RunState::kStepping);
+  EXPECT_FALSE(state.InTablePhase());
+  EXPECT_EQ(machine.Pseudocode(), illesztes::PseudocodeLines(TIllesztes::kKnuthMorrisPratt));
+  // Back into the table phase: the pseudocode and the question follow.
+  controller.StepBack();
+  EXPECT_TRUE(state.InTablePhase());
+  EXPECT_EQ(machine.Pseudocode(), tablePseudocode);
+  controller.StepBack();
+  controller.Step();
+  EXPECT_EQ(controller.CurrentQuestion().Kind(), QuestionKind::kTableEntry);
 }
 
 TEST_F(MatchingQuestion, ARefusedAlphabetLeavesTheWindowAsCreated) {
