@@ -9,6 +9,8 @@
 #include "examples_menu.h"
 #include "files/examples.h"
 #include "help_window.h"
+#include "run/matching_machine.h"
+#include "run/question.h"
 #include "export/pictures.h"
 #include "export_picture.h"
 #include "text/convert.h"
@@ -76,6 +78,7 @@ Tmintaillesztok::Tmintaillesztok(Platform platform, TForm2& help, QWidget* paren
       d(&central_),
       pi(&central_),
       tippelj(QStringLiteral("Tippelj!"), &central_),
+      tablak(ToQString(ui_text::kTablesStepByStep), &central_),
       tipp(&central_),
       tippkesz(QStringLiteral("Tippelek"), &central_),
       tip_(central_, {&tipp, &tippkesz}),
@@ -129,6 +132,7 @@ void Tmintaillesztok::BuildLayout() {
   Place(d, "d", {632, 200, 289, 249});
   Place(pi, "pi", {632, 456, 289, 249});
   Place(tippelj, "tippelj", {524, 20, 88, 20});
+  Place(tablak, "tablak", {392, 56, 180, 20});
   Place(tip_.question, "tippkerdes", {16, 716, 209, 17});
   Place(tipp, "tipp", {232, 712, 49, 24});
   Place(tippkesz, "tippkesz", {288, 712, 81, 25});
@@ -144,6 +148,7 @@ void Tmintaillesztok::StyleControls() {
     SetTextColour(*label, kMaroon);
   }
   SetTextColour(tippelj, kMaroon);
+  SetTextColour(tablak, kMaroon);
   ShowLines(d, dModel_, kResultsBack);
   ShowLines(pi, piModel_, kResultsBack);
 
@@ -160,6 +165,7 @@ void Tmintaillesztok::StyleControls() {
   vissza.setToolTip(StepBackToolTip(0, false));
   reset.setToolTip(QStringLiteral("A rács kiürítése (Ctrl+R)"));
   tippelj.setToolTip(QStringLiteral("Lépésenkénti futásban a Step előbb megkérdezi, hová tolódik a minta"));
+  tablak.setToolTip(ToQString(ui_text::kTablesStepByStepTip));
   tippkesz.setToolTip(QStringLiteral("A beírt eltolás elküldése, majd a lépés végrehajtása (Enter)"));
 }
 
@@ -211,6 +217,7 @@ void Tmintaillesztok::Connect() {
   connect(&tippkesz, &QPushButton::clicked, this, [this] { tippkeszClick(); });
   connect(&tipp, &QLineEdit::returnPressed, this, [this] { tippkeszClick(); });
   connect(&tippelj, &QCheckBox::clicked, this, [this] { tippeljClick(); });
+  connect(&tablak, &QCheckBox::clicked, this, [this] { tablakClick(); });
   connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   connect(&kesleltetes, &QComboBox::editTextChanged, this,
           [this](const QString& text) { kesleltetesChange(text); });
@@ -245,6 +252,7 @@ void Tmintaillesztok::Apply(const illesztes::ControlSet& set) {
   tippelj.setEnabled(set.tippelj);
   szoveg.setReadOnly(set.editsReadOnly);
   minta.setReadOnly(set.editsReadOnly);
+  tablak.setEnabled(!set.editsReadOnly);
   controls_ = set;
   RefreshStepButtons();
 }
@@ -256,7 +264,7 @@ void Tmintaillesztok::RefreshStepButtons() {
 }
 
 void Tmintaillesztok::RefreshPseudocode() {
-  if (pszeudokod_.isVisible()) pszeudokod_.Show(illesztes::PseudocodeLines(state_.Algorithm), state_.LastLines());
+  if (pszeudokod_.isVisible()) pszeudokod_.Show(illesztes::CurrentPseudocodeLines(state_), state_.LastLines());
 }
 
 void Tmintaillesztok::Repaint() {
@@ -304,8 +312,8 @@ void Tmintaillesztok::lepesinitClick() {
 
 void Tmintaillesztok::stepClick() {
   guard_.Run([this] {
-    if (tippelj.isChecked() && state_.NextShift()) {
-      AskShift();
+    if (tippelj.isChecked() && MatchingForecast(state_)) {
+      AskNumber();
     } else {
       MakeStep();
     }
@@ -318,8 +326,8 @@ void Tmintaillesztok::MakeStep() {
   if (state_.Finished) SetIdleControls();
 }
 
-void Tmintaillesztok::AskShift() {
-  tip_.Ask(QStringLiteral("Mennyi lesz az új eltolás?"), {&tipp, &tippkesz});
+void Tmintaillesztok::AskNumber() {
+  tip_.Ask(ToQString(QuestionText(MatchingForecast(state_)->kind)), {&tipp, &tippkesz});
   RefreshStepButtons();
   tipp.clear();
   tipp.setFocus();
@@ -329,7 +337,10 @@ void Tmintaillesztok::tippkeszClick() {
   guard_.Run([this] {
     if (!tip_.Asking() || tipp.text().isEmpty()) return;
     const int32_t guess = StrToInt(FromQString(tipp.text()));
-    tip_.Answer(state_.NextShift() == guess, ToQString(state_.NextShiftReason()));
+    const std::optional<StepForecast> next = MatchingForecast(state_);
+    if (!next) return;
+    const int64_t right = next->kind == QuestionKind::kTableEntry ? next->entry : next->shift;
+    tip_.Answer(guess == right, ToQString(next->why));
     RefreshStepButtons();
     step.setFocus();
     MakeStep();
@@ -340,6 +351,10 @@ void Tmintaillesztok::tippeljClick() {
   guard_.Run([this] {
     tip_.SetOn(tippelj.isChecked());
   });
+}
+
+void Tmintaillesztok::tablakClick() {
+  guard_.Run([this] { state_.TablesStepByStep = tablak.isChecked(); });
 }
 
 void Tmintaillesztok::visszaClick() {

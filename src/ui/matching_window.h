@@ -82,9 +82,11 @@ class Tmintaillesztok final : public QMainWindow {
   void stepClick();
   /// One step of the run, as the timer makes it: no question asked.
   void MakeStep();
-  void AskShift();
+  /// "Tippelj!": asks the number the next step makes, the shift or the table entry.
+  void AskNumber();
   void tippkeszClick();
   void tippeljClick();
+  void tablakClick();
   void visszaClick();
   void Timer1Timer();
   void stopClick();
@@ -130,6 +132,8 @@ class Tmintaillesztok final : public QMainWindow {
   ListFollower dFollower_{d, dModel_};
   ListFollower piFollower_{pi, piModel_};
   QCheckBox tippelj;
+  /// "Táblák lépésenként": read by the next start; off while a run is on.
+  QCheckBox tablak;
   QLineEdit tipp;
   QPushButton tippkesz;
   TipLine tip_;

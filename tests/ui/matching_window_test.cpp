@@ -14,6 +14,7 @@
 #include "matching_window_fixture.h"
 #include "pseudocode_window.h"
 #include "text_fit.h"
+#include "text/pseudocode.h"
 
 namespace zendolo::ui::test_support {
 namespace {
@@ -638,6 +639,119 @@ TEST_F(MatchingWindowTest, TippeljAsksNothingInATimedRunAndVisszaOrClearingItEnd
   Click("step");
   EXPECT_EQ(window.State().Shift, 1);
   EXPECT_EQ(Caption("tippek"), QStringLiteral("Helyes tippek: 0 / 0"));
+}
+
+// ---- "Táblák lépésenként" ----
+
+TEST_F(MatchingWindowTest, TablakBuildsTheNextTableStepByStepAndTheGridAndPseudocodeFollow) {
+  window.show();
+  Choose("Pszeudokd1");
+  auto& code = Find<PseudocodeWindow>("pszeudokod");
+  auto& listing = *code.findChild<QListWidget*>();
+  const auto tableCode = NumberedPseudocodeLines(illesztes::TablePseudocode(TIllesztes::kKnuthMorrisPratt));
+  Type("szoveg", QStringLiteral("AABAAAB"));
+  Type("minta", QStringLiteral("AAAB"));
+  ChooseAlgorithm(TIllesztes::kKnuthMorrisPratt);
+  auto& tablak = Find<QCheckBox>("tablak");
+  EXPECT_EQ(tablak.text(), QStringLiteral("Táblák lépésenként"));
+  QTest::mouseClick(&tablak, Qt::LeftButton);
+  ASSERT_TRUE(tablak.isChecked());
+
+  Click("lepesinit");
+  EXPECT_FALSE(tablak.isEnabled()) << "a run is on";
+  EXPECT_EQ(Cp1250Lines(listing), tableCode);
+  EXPECT_EQ(code.Highlighted(), (std::vector<int32_t>{1}));
+  EXPECT_EQ(Ink(2, 4), kBlack) << "the pattern under the text";
+  EXPECT_EQ(window.State().Cell(3, 1).Letter, "0");
+
+  Click("step");  // P[2] = P[1]: next[2] = 1
+  EXPECT_EQ(window.State().Cell(3, 2).Letter, "1");
+  EXPECT_EQ(Ink(3, 2), kBlue) << "the entry just written";
+  EXPECT_EQ(Ink(2, 2), kBlue) << "the letters compared";
+  EXPECT_EQ(code.Highlighted(), (std::vector<int32_t>{3, 4}));
+  Click("step");  // next[3] = 2
+  EXPECT_EQ(window.State().Cell(3, 3).Letter, "2");
+  EXPECT_EQ(Ink(3, 2), kBlack);
+
+  Click("step");  // the table is complete: the matcher starts
+  EXPECT_EQ(Cp1250Lines(listing), illesztes::PseudocodeLines(TIllesztes::kKnuthMorrisPratt));
+  EXPECT_EQ(code.Highlighted(), (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(Ink(3, 1), kWhite) << "the table rows are emptied for the copies";
+  EXPECT_EQ(Lines("d"), (QStringList{QStringLiteral("Knuth-Morris-Pratt"), QString(),
+                                     QStringLiteral("Next tömb tartalma: "), QStringLiteral("0,1,2,")}));
+
+  Click("vissza");  // back into the table phase
+  EXPECT_EQ(Cp1250Lines(listing), tableCode);
+  EXPECT_EQ(window.State().Cell(3, 3).Letter, "2");
+  EXPECT_EQ(Ink(3, 3), kBlue);
+  EXPECT_EQ(Lines("d"), (QStringList{QStringLiteral("Knuth-Morris-Pratt"), QString()}));
+  Click("vissza");
+  Click("vissza");
+  EXPECT_EQ(window.State().Cell(3, 2).Letter, "");
+  EXPECT_FALSE(Find("vissza").isEnabled()) << "the start is not undone";
+
+  // "Tippelj!" asks for the entry the next step writes.
+  QTest::mouseClick(&Find<QCheckBox>("tippelj"), Qt::LeftButton);
+  Click("step");
+  ASSERT_TRUE(Find("tippkerdes").isVisible());
+  EXPECT_EQ(Caption("tippkerdes"), QStringLiteral("Mennyi lesz a tábla következő eleme?"));
+  Keys("tipp", QStringLiteral("1"));
+  QTest::keyClick(&Find("tipp"), Qt::Key_Return);
+  EXPECT_EQ(Caption("tippvalasz"), QStringLiteral("Helyes!"));
+  EXPECT_EQ(window.State().Cell(3, 2).Letter, "1");
+  Click("step");
+  Keys("tipp", QStringLiteral("3"));
+  Click("tippkesz");
+  EXPECT_EQ(Caption("tippvalasz"),
+            QStringLiteral("Nem jó. P[3] = P[2] = A, így next[3] = 2: a P[1..3] leghosszabb valódi eleje, amely a "
+                           "vége is, 2 hosszú."));
+  EXPECT_EQ(Caption("tippek"), QStringLiteral("Helyes tippek: 1 / 2"));
+  while (!window.State().Finished) {
+    if (Find("tippkerdes").isVisible()) {
+      Keys("tipp", QString::number(*window.State().NextShift()));
+      Click("tippkesz");
+    } else {
+      Click("step");
+    }
+  }
+  EXPECT_TRUE(tablak.isEnabled());
+  EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join('\n').toStdString();
+}
+
+TEST_F(MatchingWindowTest, TheResultsFileAndThePictureOfARunAreTheSameWithTablakTickedClearedOrNever) {
+  window.show();
+  Type("szoveg", QStringLiteral("ABCABBACAB"));
+  Type("minta", QStringLiteral("BACAB"));
+  Type("ABC", QStringLiteral("ABC"));
+  TempFolder folder;
+  const auto file = folder / "eredmeny.txt";
+  auto& tablak = Find<QCheckBox>("tablak");
+  const auto runAndSave = [&] {
+    Click("lepesinit");
+    while (!window.State().Finished) Click("step");
+    platform.Answer(file);
+    Choose("Tesztadatokmense1");
+    return std::pair{ReadBytes(file), window.Picture().copy()};
+  };
+  for (const int algorithm : {1, 2, 3, 4}) {
+    SCOPED_TRACE(algorithm);
+    ChooseAlgorithm(algorithm);
+    const auto never = runAndSave();
+    QTest::mouseClick(&tablak, Qt::LeftButton);
+    const auto ticked = runAndSave();
+    QTest::mouseClick(&tablak, Qt::LeftButton);
+    const auto cleared = runAndSave();
+    EXPECT_EQ(ticked.first, never.first);
+    EXPECT_EQ(cleared.first, never.first);
+    EXPECT_TRUE(ticked.second == never.second);
+    EXPECT_TRUE(cleared.second == never.second);
+  }
+  EXPECT_EQ(ReadBytes(file),
+            "Sz\xF6veg: ABCABBACAB\r\nMinta: BACAB\r\n\r\nRabin-Karp\r\n\r\nA minta hash-\xE9rt\xE9ke: 3\r\n"
+            "Eltol\xE1s 0: hash 8\r\nEltol\xE1s 1: hash 8\r\nEltol\xE1s 2: hash 4\r\nEltol\xE1s 3: hash 6\r\n"
+            "Eltol\xE1s 4: hash 2\r\nA hash-\xF6sszehasonl\xEDt\xE1sok sz\xE1ma: 6\r\n"
+            "Az \xF6sszehasonl\xEDt\xE1sok sz\xE1ma: 5\r\n\r\n\r\n\r\n");
+  EXPECT_TRUE(platform.errors.isEmpty()) << platform.errors.join('\n').toStdString();
 }
 
 }  // namespace

@@ -73,6 +73,11 @@ inline constexpr auto kCharacterRefused = cp1250::Text(
     u8"A(z) „%1” karakter nem írható be: csak a közép-európai (Windows-1250) kódlap betűi használhatók.");
 inline constexpr auto kSaveSheetPictureItem = cp1250::Text(u8"Rajzlap mentése &képként");
 inline constexpr auto kMatchingResultsItem = cp1250::Text(u8"&Eredmények metése fájlba");
+/// The check box that makes a run build its table step by step before the matcher.
+inline constexpr auto kTablesStepByStep = cp1250::Text(u8"Táblák lépésenként");
+inline constexpr auto kTablesStepByStepTip = cp1250::Text(
+    u8"Indításkor az algoritmus előbb lépésenként felépíti a tábláját (next, utolsó előfordulás és jó "
+    u8"szuffix, shift, a minta hash-értéke), csak azután illeszt");
 
 // The main window.
 /// The program's name: the main window's title, the title of its messages and of its documents.
