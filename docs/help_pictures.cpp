@@ -283,6 +283,20 @@ void MatchingExamples(ProgramWindows& windows, const QString& out) {
   }
 }
 
+/// The Boyer-Moore example's grid four steps into building its tables, with
+/// "Táblák lépésenként" ticked.
+void TablePhase(ProgramWindows& windows, const QString& out) {
+  zendolo::ui::Tmintaillesztok& matching = windows.mintaillesztok();
+  Choose(matching, "Plda3");
+  Click(matching, "tablak");
+  Click(matching, "lepesinit");
+  for (int k = 0; k < 4; ++k) Click(matching, "step");
+  const QImage grid = Grab(Control(matching, "Image1"));
+  Save(grid.copy(UsedSquares({grid})), out + QStringLiteral("/minta_tablak.png"));
+  Click(matching, "reset");
+  Click(matching, "tablak");
+}
+
 /// The main window with its one menu open, numbered: the menu and its items.
 void MainWindow(ProgramWindows& windows, const QString& out) {
   QMainWindow& main = windows.FoAblak;
@@ -385,13 +399,14 @@ void MatchingWindow(ProgramWindows& windows, const QString& out) {
                  {Part(matching, {"minta"}), 2, Side::kRight},
                  {Part(matching, {"ABC"}), 3, Side::kBottomRight},
                  {Part(matching, {"tippelj"}), 4, Side::kBottomRight},
-                 {Part(matching, {"kesleltetes"}), 5, Side::kRight},
-                 {Part(matching, {"algvalaszt"}), 6, Side::kRight},
-                 {Part(matching, {"start", "stop", "folytat", "lepesinit", "step", "vissza", "reset"}), 7, Side::kLeft},
-                 {Part(matching, {"d"}), 8, Side::kBottomRight},
-                 {Part(matching, {"pi"}), 9, Side::kBottomRight},
-                 {Part(matching, {"Image1"}), 10, Side::kBottomRight},
-                 {MenuTitle(matching, "Men1"), 11, Side::kRight}}),
+                 {Part(matching, {"tablak"}), 5, Side::kLeft},
+                 {Part(matching, {"kesleltetes"}), 6, Side::kRight},
+                 {Part(matching, {"algvalaszt"}), 7, Side::kRight},
+                 {Part(matching, {"start", "stop", "folytat", "lepesinit", "step", "vissza", "reset"}), 8, Side::kLeft},
+                 {Part(matching, {"d"}), 9, Side::kBottomRight},
+                 {Part(matching, {"pi"}), 10, Side::kBottomRight},
+                 {Part(matching, {"Image1"}), 11, Side::kBottomRight},
+                 {MenuTitle(matching, "Men1"), 12, Side::kRight}}),
        out + QStringLiteral("/mintaablak.png"));
 }
 
@@ -410,6 +425,7 @@ int main(int argc, char* argv[]) {
     PseudocodeTool(windows, out);
     HelpWindow(windows, out);
     MatchingExamples(windows, out);
+    TablePhase(windows, out);
     MatchingWindow(windows, out);
   } catch (const std::exception& e) {
     qCritical("%s", e.what());
