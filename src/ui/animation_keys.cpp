@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
+#include <array>
 
 #include "encoding.h"
 #include "text/ui_texts.h"
@@ -24,21 +25,6 @@ QList<QKeySequence> Keys(std::initializer_list<QKeyCombination> keys) {
   QList<QKeySequence> sequences;
   for (const QKeyCombination key : keys) sequences << QKeySequence(key);
   return sequences;
-}
-
-void Press(QPushButton& button) {
-  if (button.isEnabled()) button.click();
-}
-
-/// Space and Right: the one of "Step", "Stop" and "Folytat" that the set in
-/// force enables, as only one of them is in a run.
-void Forward(const AnimationButtons& buttons) {
-  for (QPushButton* button : {&buttons.step, &buttons.stop, &buttons.folytat}) {
-    if (button->isEnabled()) {
-      button->click();
-      return;
-    }
-  }
 }
 
 void Bind(QShortcut& shortcut, const QList<QKeySequence>& keys, std::function<void()> action) {
@@ -72,28 +58,36 @@ bool IsTypingKey(const QKeyEvent& key, bool confirms) {
 
 }  // namespace
 
-AnimationKeys::AnimationKeys(QWidget& window, const AnimationButtons& buttons)
+AnimationKeys::AnimationKeys(QWidget& window, const AnimationButtons& buttons, const RunController& run)
     : buttons_(buttons),
+      run_(run),
       forward_(&window), back_(&window), stepByStep_(&window), start_(&window), stop_(&window), reset_(&window) {
-  Bind(forward_, Keys({Qt::Key_Space, Qt::Key_Right}), [buttons] { Forward(buttons); });
-  Bind(back_, Keys({Qt::Key_Left, Qt::Key_Backspace}), [&vissza = buttons.vissza] { Press(vissza); });
-  Bind(stepByStep_, Keys({Qt::Key_Return, Qt::Key_Enter}), [&lepesinit = buttons.lepesinit] { Press(lepesinit); });
-  Bind(start_, Keys({Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}),
-       [&start = buttons.start] { Press(start); });
-  Bind(stop_, Keys({Qt::Key_Escape}), [&stop = buttons.stop] { Press(stop); });
-  Bind(reset_, Keys({Qt::CTRL | Qt::Key_R}), [&reset = buttons.reset] { Press(reset); });
+  Bind(forward_, Keys({Qt::Key_Space, Qt::Key_Right}), [this] { Press(RunKey::kForward); });
+  Bind(back_, Keys({Qt::Key_Left, Qt::Key_Backspace}), [this] { Press(RunKey::kBack); });
+  Bind(stepByStep_, Keys({Qt::Key_Return, Qt::Key_Enter}), [this] { Press(RunKey::kEnter); });
+  Bind(start_, Keys({Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter}), [this] { Press(RunKey::kCtrlEnter); });
+  Bind(stop_, Keys({Qt::Key_Escape}), [this] { Press(RunKey::kEscape); });
+  Bind(reset_, Keys({Qt::CTRL | Qt::Key_R}), [this] { Press(RunKey::kCtrlR); });
+}
+
+QPushButton& AnimationKeys::Button(RunAction action) const {
+  const std::array<QPushButton*, kRunActions.size()> buttons{&buttons_.start,     &buttons_.stop, &buttons_.folytat,
+                                                             &buttons_.lepesinit, &buttons_.step, &buttons_.vissza,
+                                                             &buttons_.reset};
+  return *buttons.at(static_cast<std::size_t>(action));
+}
+
+void AnimationKeys::Press(RunKey key) const {
+  if (const std::optional<RunAction> action = KeyAction(run_.Controls(), key)) Button(*action).click();
 }
 
 void AnimationKeys::LeaveAfterChoosing(QComboBox& combo) {
-  QObject::connect(&combo, &QComboBox::activated, &combo, [&combo, buttons = buttons_] {
+  QObject::connect(&combo, &QComboBox::activated, &combo, [this, &combo] {
     // A choice the combo makes as its edit loses the focus leaves the focus where it went.
     const QWidget* focus = QApplication::focusWidget();
     if (focus != &combo && !combo.isAncestorOf(focus)) return;
-    for (QPushButton* button : {&buttons.lepesinit, &buttons.step, &buttons.stop, &buttons.folytat}) {
-      if (button->isEnabled()) {
-        button->setFocus(Qt::OtherFocusReason);
-        return;
-      }
+    if (const std::optional<RunAction> action = FocusAfterChoosing(run_.Controls())) {
+      Button(*action).setFocus(Qt::OtherFocusReason);
     }
   });
 }

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "run/run_controller.h"
+
 namespace zendolo::ui {
 
 /// The animation buttons of a window, which its keys press.
@@ -21,24 +23,30 @@ struct AnimationButtons {
   QPushButton& reset;
 };
 
-/// The keys of an animation window, wherever its focus is: Space or Right for
-/// "Step", or in a timed run "Stop" and "Folytat" in turn; Left or Backspace
-/// for "Vissza"; Enter for "Lépésenként"; Ctrl+Enter for "Start"; Escape for
-/// "Stop"; Ctrl+R for "Reset". A key presses its button as a click would, so
-/// it does nothing while that button is disabled. The windows put the focus on
-/// the button that drives a run they start, so the keys drive it also after a
-/// start from an edit.
+/// The keys of an animation window, wherever its focus is, as KeyAction maps
+/// them from the run's controls: Space or Right for "Step", or in a timed run
+/// "Stop" and "Folytat" in turn; Left or Backspace for "Vissza"; Enter for
+/// "Lépésenként"; Ctrl+Enter for "Start"; Escape for "Stop"; Ctrl+R for
+/// "Reset". A key clicks its button, so it does nothing while that control is
+/// disabled. The windows put the focus on the button that drives a run they
+/// start, so the keys drive it also after a start from an edit.
 class AnimationKeys final {
  public:
-  AnimationKeys(QWidget& window, const AnimationButtons& buttons);
+  AnimationKeys(QWidget& window, const AnimationButtons& buttons, const RunController& run);
 
   /// Once an item is chosen in the combo box, with the mouse or the keys, the
-  /// focus leaves it for the run's buttons, so Enter starts a run and the
-  /// arrows step it rather than edit the combo's text.
+  /// focus leaves it for the run's buttons (FocusAfterChoosing), so Enter
+  /// starts a run and the arrows step it rather than edit the combo's text.
   void LeaveAfterChoosing(QComboBox& combo);
 
+  /// The button of a run action.
+  QPushButton& Button(RunAction action) const;
+
  private:
+  void Press(RunKey key) const;
+
   AnimationButtons buttons_;
+  const RunController& run_;
   QShortcut forward_;
   QShortcut back_;
   QShortcut stepByStep_;

@@ -15,7 +15,6 @@
 #include "export_picture.h"
 #include "help_window.h"
 #include "qt_colour.h"
-#include "text/article.h"
 #include "text/convert.h"
 #include "files/safe_file.h"
 #include "text/seged.h"
@@ -29,7 +28,6 @@ namespace {
 const FileDialogKind kResultsDialog{ToQString(ui_text::kResultsFilter), QStringLiteral("txt")};
 
 constexpr TColor kMaroon = 0x000080;
-constexpr TColor kResultsBack = 0xAAFFD2;
 constexpr TColor kContainerBack = 0xAAFFFF;
 
 constexpr int kSheetWidth = 700;
@@ -62,10 +60,8 @@ TForm1::TForm1(Platform platform, TForm2& help, QWidget* parent)
       Label1(ToQString(ui_text::kAlgorithmCaption), &Panel2),
       algvalaszt(&Panel2),
       Label2(QStringLiteral("Késleltetés (ms)"), &Panel2),
-      kesleltetes(&Panel2),
       Label3(ToQString(ui_text::kResultsCaption), &central_),
-      d(&central_),
-      pi(&central_),
+      results_(central_),
       Label6(ToQString(ui_text::kStacksCaption), &central_),
       verem(&central_),
       Label7(ToQString(ui_text::kStackCaption), &central_),
@@ -74,25 +70,14 @@ TForm1::TForm1(Platform platform, TForm2& help, QWidget* parent)
       sor(&central_),
       CheckBox1(ToQString(ui_text::kTwoNumbers), &central_),
       Button1(ToQString(ui_text::kDrawTree), &central_),
-      start(QStringLiteral("Start"), &central_),
-      stop(QStringLiteral("Stop"), &central_),
-      folytat(QStringLiteral("Folytat"), &central_),
-      lepesinit(QStringLiteral("Lépésenként"), &central_),
-      step(QStringLiteral("Step"), &central_),
-      vissza(QStringLiteral("Vissza"), &central_),
-      reset(QStringLiteral("Reset"), &central_),
-      tippelj(QStringLiteral("Tippelj!"), &central_),
-      tippigen(QStringLiteral("Igen"), &central_),
-      tippnem(QStringLiteral("Nem"), &central_),
-      tip_(central_, {&tippigen, &tippnem}),
+      run_(*this, central_, Panel2, machine_, RunState::kIdle, guard_, algvalaszt),
+      tippigen(ToQString(ui_text::kGraphYes), &central_),
+      tippnem(ToQString(ui_text::kGraphNo), &central_),
       pszeudokod_(*this, Image1, QStringLiteral("Form1/pszeudokod"), [this] { RefreshPseudocode(); }),
       content_(*this),
-      Timer1(this),
       typingKeys_(this),
-      keys_(*this, {start, stop, folytat, lepesinit, step, vissza, reset}),
       guard_(platform.errors, this, [this] { Repaint(); }),
-      exports_({*this, platform.dialogs, guard_,
-                [this] { return DelayFromText(FromQString(kesleltetes.currentText())); }},
+      exports_({*this, platform.dialogs, guard_, [this] { return DelayFromText(FromQString(run_.DelayText())); }},
                graph_, *this, kResultsBack) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(ToQString(ui_text::kGraphWindowTitle));
@@ -104,10 +89,7 @@ TForm1::TForm1(Platform platform, TForm2& help, QWidget* parent)
   NameControls(*this, NamedControls::kGraphWindow);
 }
 
-TForm1::~TForm1() {
-  Timer1.stop();
-  graph_.ReleaseGraph();
-}
+TForm1::~TForm1() { graph_.ReleaseGraph(); }
 
 void TForm1::BuildLayout() {
   central_.setFont(WindowFont(8, true));
@@ -126,10 +108,9 @@ void TForm1::BuildLayout() {
   Place(Label1, "Label1", {304, 16, 0, 0});
   Place(algvalaszt, "algvalaszt", {304, 32, 385, 24});
   Place(Label2, "Label2", {408, 96, 0, 0});
-  Place(kesleltetes, "kesleltetes", {408, 112, 65, 24});
   Place(Label3, "Label3", {712, 0, 0, 0});
-  Place(d, "d", {712, 16, 193, 249});
-  Place(pi, "pi", {712, 272, 193, 249});
+  Place(results_.d, "d", {712, 16, 193, 249});
+  Place(results_.pi, "pi", {712, 272, 193, 249});
   Place(Label6, "Label6", {912, 0, 0, 0});
   Place(verem, "verem", {912, 16, 49, 249});
   // Below its list: there is no room above it for a caption.
@@ -139,62 +120,43 @@ void TForm1::BuildLayout() {
   Place(sor, "sor", {600, 544, 361, 28});
   Place(CheckBox1, "CheckBox1", {304, 440, 408, 17});
   Place(Button1, "Button1", {552, 480, 129, 25});
-  Place(start, "start", {40, 536, 73, 25});
-  Place(stop, "stop", {144, 536, 73, 25});
-  Place(folytat, "folytat", {88, 576, 73, 25});
-  Place(lepesinit, "lepesinit", {272, 536, 89, 25});
-  Place(step, "step", {272, 576, 89, 25});
-  Place(vissza, "vissza", {192, 576, 73, 25});
-  Place(reset, "reset", {432, 552, 75, 25});
-  Place(tippelj, "tippelj", {600, 580, 89, 17});
-  Place(tip_.score, "tippek", {704, 580, 0, 0});
-  Place(tip_.question, "tippkerdes", {8, 612, 330, 17});
+  run_.Place({.start = {40, 536, 73, 25}, .stop = {144, 536, 73, 25}, .folytat = {88, 576, 73, 25},
+              .lepesinit = {272, 536, 89, 25}, .step = {272, 576, 89, 25}, .vissza = {192, 576, 73, 25},
+              .reset = {432, 552, 75, 25}, .tippelj = {600, 580, 89, 17}, .delay = {408, 112, 65, 24},
+              .score = {704, 580, 0, 0}, .question = {8, 612, 330, 17}, .answer = {8, 638, 953, 34}},
+             {ToQString(ui_text::kGraphStartTip), ToQString(ui_text::kGraphLepesinitTip),
+              ToQString(ui_text::kGraphStepTip).arg(kRightArrowSign), ToQString(ui_text::kGraphResetTip),
+              ToQString(ui_text::kGraphTippeljTip), ToQString(ui_text::kGraphQuestionTip)});
   Place(tippigen, "tippigen", {344, 608, 57, 25});
   Place(tippnem, "tippnem", {408, 608, 57, 25});
-  Place(tip_.answer, "tippvalasz", {8, 638, 953, 34});
-  Timer1.setObjectName(QStringLiteral("Timer1"));
+  tippigen.setToolTip(ToQString(ui_text::kGraphYesTip));
+  tippnem.setToolTip(ToQString(ui_text::kGraphNoTip));
+  run_.AnswerWith({.yes = &tippigen, .no = &tippnem});
+  // The delay list in its panel after the algorithm list, as the keyboard goes round them.
+  QWidget::setTabOrder(&algvalaszt, &run_.kesleltetes);
   resize(975, 730);
 
-  for (QLabel* label : {&Label5, &Label1, &Label2, &Label3, &Label6, &Label7, &Label4, &tip_.score}) {
-    SetTextColour(*label, kMaroon);
-  }
+  for (QLabel* label : {&Label5, &Label1, &Label2, &Label3, &Label6, &Label7, &Label4}) SetTextColour(*label, kMaroon);
   SetTextColour(CheckBox1, kMaroon);
-  SetTextColour(tippelj, kMaroon);
   for (QLineEdit* edit : {&kovelsuly, &kovel}) edit->setFont(WindowFont(10, true));
-  for (QComboBox* combo : {&algvalaszt, &kesleltetes}) combo->setFont(WindowFont(10, true));
+  for (QComboBox* combo : {&algvalaszt, &run_.kesleltetes}) combo->setFont(WindowFont(10, true));
   kovel.setReadOnly(true);
   sor.setReadOnly(true);
   sor.setFont(WindowFont(12, true));
   SetBaseColour(sor, kContainerBack);
-  ShowLines(d, dModel_, kResultsBack);
-  ShowLines(pi, piModel_, kResultsBack);
   ShowStack(verem, veremModel_, kContainerBack);
   ShowStack(verem2, verem2Model_, kContainerBack);
 
   algvalaszt.setEditable(true);
   algvalaszt.setInsertPolicy(QComboBox::NoInsert);
   for (const AlgorithmItem& item : kAlgorithmItems) algvalaszt.addItem(ToQString(item.text));
-  ShowDelays(kesleltetes);
-  for (QWidget* edit : std::initializer_list<QWidget*>{&kovelsuly, &kovel, &sor, &algvalaszt, &kesleltetes}) {
+  for (QWidget* edit : std::initializer_list<QWidget*>{&kovelsuly, &kovel, &sor, &algvalaszt, &run_.kesleltetes}) {
     typingKeys_.Watch(*edit);
   }
 
-  start.setToolTip(
-      QStringLiteral("Az algoritmus indítása időzítve, lépésenként a késleltetés szerint (Ctrl+Enter)"));
-  stop.setToolTip(QStringLiteral("A futó animáció megállítása (Esc, Szóköz vagy →)"));
-  folytat.setToolTip(QStringLiteral("A megállított animáció folytatása (Szóköz vagy →)"));
-  lepesinit.setToolTip(QStringLiteral("Az algoritmus indítása kézi léptetéssel (Enter)"));
-  step.setToolTip(QStringLiteral("Egy lépés végrehajtása (Szóköz vagy →)"));
-  vissza.setToolTip(StepBackToolTip(0, false));
-  reset.setToolTip(QStringLiteral("A gráf visszaállítása az indítás előtti állapotba (Ctrl+R)"));
   Button1.setToolTip(ToQString(ui_text::kDrawTreeTip));
   Button2.setToolTip(ToQString(ui_text::kIncreaseTip));
   Button3.setToolTip(ToQString(ui_text::kDecreaseTip));
-  tippelj.setToolTip(QStringLiteral("Lépésenkénti futásban a Step előbb megkérdezi, melyik csúcs vagy él következik"));
-  tip_.question.setToolTip(
-      QStringLiteral("Kattintson a csúcsra a rajzlapon; élhez nyomja le a gombot az egyik végén, és engedje fel a másikon"));
-  tippigen.setToolTip(QStringLiteral("A választott él bekerül a fába"));
-  tippnem.setToolTip(QStringLiteral("A választott él nem kerül be a fába: kört zárna"));
 }
 
 void TForm1::Rescaled(double scale) {
@@ -242,31 +204,17 @@ void TForm1::BuildMenu() {
 }
 
 void TForm1::Connect() {
-  connect(&start, &QPushButton::clicked, this, [this] { startClick(); });
-  connect(&stop, &QPushButton::clicked, this, [this] { stopClick(); });
-  connect(&folytat, &QPushButton::clicked, this, [this] { folytatClick(); });
-  connect(&lepesinit, &QPushButton::clicked, this, [this] { lepesinitClick(); });
-  connect(&step, &QPushButton::clicked, this, [this] { stepClick(); });
-  connect(&vissza, &QPushButton::clicked, this, [this] { visszaClick(); });
-  connect(&reset, &QPushButton::clicked, this, [this] { resetClick(); });
   connect(&Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(&tippelj, &QCheckBox::clicked, this, [this] { tippeljClick(); });
-  connect(&tippigen, &QPushButton::clicked, this, [this] { GuessEdge(true); });
-  connect(&tippnem, &QPushButton::clicked, this, [this] { GuessEdge(false); });
   connect(&CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
   connect(&Button2, &QPushButton::clicked, this, [this] { guard_.Run([this] { graph_.IncNextLabel(); }); });
   connect(&Button3, &QPushButton::clicked, this, [this] { guard_.Run([this] { graph_.DecNextLabel(); }); });
-  connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-  connect(&kesleltetes, &QComboBox::editTextChanged, this,
-          [this](const QString& text) { kesleltetesChange(text); });
   connect(&algvalaszt, &QComboBox::activated, this, [this](int index) { algvalasztChange(index); });
-  keys_.LeaveAfterChoosing(algvalaszt);
   RadioGroup1.OnChanged([this](int index) { guard_.Run([this, index] { graph_.EditModeChanged(index); }); });
   RadioGroup2.OnChanged([this](int index) { guard_.Run([this, index] { graph_.EdgeTypeChanged(index); }); });
-  Image1.OnMouseDown([this](MouseButton b, int x, int y) { guard_.Run([=, this] { ImageMouseDown(b, x, y); }); });
-  Image1.OnMouseUp([this](MouseButton b, int x, int y) { guard_.Run([=, this] { ImageMouseUp(b, x, y); }); });
+  Image1.OnMouseDown([this](MouseButton b, int x, int y) { ImageMouseDown(b, x, y); });
+  Image1.OnMouseUp([this](MouseButton b, int x, int y) { ImageMouseUp(b, x, y); });
   Image1.OnMouseMove([this](int x, int y) {
-    if (!tip_.Asking()) guard_.Run([=, this] { graph_.MouseMove(x, y); });
+    if (!Asking()) guard_.Run([=, this] { graph_.MouseMove(x, y); });
   });
 }
 
@@ -274,43 +222,14 @@ void TForm1::FormCreate() {
   guard_.Run([this] {
     RadioGroup1.SetIndex(1);
     algvalaszt.setCurrentIndex(0);
-    dModel_.Clear();
-    piModel_.Clear();
+    results_.dModel.Clear();
+    results_.piModel.Clear();
     graph_.NewGraph(false, false);
-    Timer1.start(kDefaultDelay);
   });
 }
 
-void TForm1::Apply(const GraphControlSet& set) {
-  RadioGroup1.setEnabled(set.RadioGroup1);
-  algvalaszt.setEnabled(set.algvalaszt);
-  start.setEnabled(set.start);
-  stop.setEnabled(set.stop);
-  folytat.setEnabled(set.folytat);
-  lepesinit.setEnabled(set.lepesinit);
-  reset.setEnabled(set.reset);
-  if (set.noEditing) SetEditModeIndex(0);
-  controls_ = set;
-  RefreshStepButtons();
-  RefreshTippelj();
-}
-
-void TForm1::RefreshStepButtons() {
-  step.setEnabled(controls_.step && !tip_.Asking());
-  vissza.setEnabled(StepBackEnabled(controls_, graph_.CanStepBack()));
-  vissza.setToolTip(StepBackToolTip(graph_.StepsKept(), graph_.ForgotSteps()));
-  undo_->setEnabled(controls_.RadioGroup1 && graph_.CanUndoEdit());
-  redo_->setEnabled(controls_.RadioGroup1 && graph_.CanRedoEdit());
-}
-
-void TForm1::RefreshTippelj() {
-  const bool picks = ForetellsPicks(graph_.AlgorithmCode);
-  tippelj.setEnabled(TippeljEnabled(controls_, picks));
-  tip_.SetOn(tippelj.isChecked() && picks);
-}
-
 void TForm1::RefreshPseudocode() {
-  if (pszeudokod_.isVisible()) pszeudokod_.Show(GraphPseudocodeLines(graph_.AlgorithmCode), graph_.LastLines());
+  if (pszeudokod_.isVisible()) pszeudokod_.Show(run_.Controller().PseudocodeLines(), run_.Controller().CurrentLines());
 }
 
 void TForm1::SetWeightEditVisible(bool visible) {
@@ -319,165 +238,43 @@ void TForm1::SetWeightEditVisible(bool visible) {
 }
 
 void TForm1::Repaint() {
-  for (LineListModel* list : {&dModel_, &piModel_, &veremModel_, &verem2Model_}) list->Publish();
-  RefreshStepButtons();
+  const RunControls controls = run_.Refresh();
+  RadioGroup1.setEnabled(controls.editing);
+  if (!controls.editing) SetEditModeIndex(0);
+  run_.ShowStepsKept(graph_.StepsKept(), graph_.ForgotSteps());
+  undo_->setEnabled(controls.editing && graph_.CanUndoEdit());
+  redo_->setEnabled(controls.editing && graph_.CanRedoEdit());
+  results_.Publish();
+  veremModel_.Publish();
+  verem2Model_.Publish();
   RefreshPseudocode();
   Image1.update(canvas_.TakeChanged());
 }
 
-void TForm1::startClick() {
-  guard_.Run([this] {
-    tip_.Cancel();
-    tip_.NewRun();
-    graph_.StartAlgorithm(false);
-    SetRunningControls();
-    stop.setFocus();
-  });
-}
-
-void TForm1::lepesinitClick() {
-  guard_.Run([this] {
-    tip_.Cancel();
-    tip_.NewRun();
-    graph_.StartAlgorithm(true);
-    SetSteppingControls();
-    step.setFocus();
-  });
-}
-
-void TForm1::stopClick() {
-  guard_.Run([this] {
-    graph_.Paused = true;
-    SetStoppedControls();
-  });
-}
-
-void TForm1::folytatClick() {
-  guard_.Run([this] {
-    graph_.Paused = false;
-    SetRunningControls();
-  });
-}
-
-void TForm1::stepClick() {
-  guard_.Run([this] {
-    if (tippelj.isChecked() && graph_.NextStepPicks()) {
-      AskPick();
-    } else {
-      MakeStep();
-    }
-  });
-}
-
-void TForm1::MakeStep() { graph_.StepAlgorithm(); }
-
-void TForm1::AskPick() {
-  pressed_ = chosenFrom_ = chosenTo_ = nullptr;
-  if (QuestionOf(graph_.AlgorithmCode) == QuestionKind::kEdgeJoinsTree) {
-    tip_.Ask(QStringLiteral("Melyik él következik, és bekerül-e a fába?"), {&tippigen, &tippnem});
-    tippigen.setEnabled(false);
-    tippnem.setEnabled(false);
-  } else {
-    tip_.Ask(QStringLiteral("Melyik csúcs következik?"), {});
-  }
-  RefreshStepButtons();
-}
-
 void TForm1::ImageMouseDown(MouseButton button, int x, int y) {
-  if (!tip_.Asking()) {
-    graph_.MouseDown(button, x, y);
-    return;
-  }
-  if (button != MouseButton::Left) return;
-  const TCsucs* v = graph_.VertexAt({x, y});
-  if (QuestionOf(graph_.AlgorithmCode) != QuestionKind::kEdgeJoinsTree) {
-    if (v) GuessVertex(v);
-  } else {
-    pressed_ = v;
+  if (!Asking()) {
+    guard_.Run([=, this] { graph_.MouseDown(button, x, y); });
+  } else if (button == MouseButton::Left) {
+    run_.Answer([=, this](RunController& run) { run.PressVertex(graph_.VertexAt({x, y})); });
   }
 }
 
 void TForm1::ImageMouseUp(MouseButton button, int x, int y) {
-  if (!tip_.Asking()) {
-    graph_.MouseUp(button, x, y);
-    return;
+  if (!Asking()) {
+    guard_.Run([=, this] { graph_.MouseUp(button, x, y); });
+  } else if (button == MouseButton::Left) {
+    run_.Answer([=, this](RunController& run) { run.ReleaseVertex(graph_.VertexAt({x, y})); });
   }
-  const TCsucs* v = graph_.VertexAt({x, y});
-  if (button != MouseButton::Left || !pressed_ || !v || v == pressed_) return;
-  chosenFrom_ = pressed_;
-  chosenTo_ = v;
-  pressed_ = nullptr;
-  tip_.Note(QStringLiteral("A választott él: %1–%2. Bekerül a fába?")
-                .arg(ToQString(chosenFrom_->Label), ToQString(chosenTo_->Label)));
-  tippigen.setEnabled(true);
-  tippnem.setEnabled(true);
-}
-
-void TForm1::GuessVertex(const TCsucs* v) {
-  const std::optional<GraphForecast> pick = graph_.NextPick();
-  if (!pick) return;
-  Answered(pick->Vertex == v,
-           QStringLiteral("%1 csúcs következik").arg(ToQString(LabelOpeningASentence(pick->Vertex->Label))));
-}
-
-void TForm1::GuessEdge(bool joinsTree) {
-  guard_.Run([this, joinsTree] {
-    const std::optional<GraphForecast> pick = graph_.NextPick();
-    if (!tip_.Asking() || !pick || !chosenFrom_) return;
-    const bool right =
-        IsForecastArc(*pick, chosenFrom_, chosenTo_, graph_.IsUndirected()) && pick->JoinsTree == joinsTree;
-    Answered(right, QStringLiteral("%1–%2 él következik")
-                        .arg(ToQString(LabelOpeningASentence(pick->ArcFrom->Label)), ToQString(pick->ArcTo->Label)));
-  });
-}
-
-void TForm1::Answered(bool right, const QString& rightAnswer) {
-  QString reason = ToQString(graph_.NextPickReason());
-  if (!reason.isEmpty()) reason[0] = reason[0].toLower();
-  tip_.Answer(right, rightAnswer + QStringLiteral(": ") + reason);
-  RefreshStepButtons();
-  step.setFocus();
-  MakeStep();
-}
-
-void TForm1::tippeljClick() {
-  guard_.Run([this] { RefreshTippelj(); });
-}
-
-void TForm1::visszaClick() {
-  guard_.Run([this] {
-    tip_.Cancel();
-    const bool finished = graph_.Finished;
-    graph_.StepBack();
-    if (finished) SetSteppingControls();
-  });
-}
-
-void TForm1::Timer1Timer() {
-  if (!graph_.Paused && !guard_.ShowingError()) guard_.Run([this] { MakeStep(); });
-}
-
-void TForm1::resetClick() {
-  guard_.Run([this] {
-    tip_.Cancel();
-    graph_.Reset();
-  });
-}
-
-void TForm1::kesleltetesChange(const QString& text) {
-  guard_.Run([this, &text] { SetTimerDelay(Timer1, DelayFromText(FromQString(text))); });
 }
 
 void TForm1::algvalasztChange(int index) {
   guard_.Run([this, index] {
     graph_.SelectAlgorithm(AlgorithmCodeForItem(index, graph_.AlgorithmCode));
-    RefreshTippelj();
   });
 }
 
 void TForm1::Irnytott1Click() {
   guard_.Run([this] {
-    tip_.Cancel();
     graph_.NewEmptyGraph(false);
     graphFolder_.clear();
   });
@@ -485,7 +282,6 @@ void TForm1::Irnytott1Click() {
 
 void TForm1::Irnytatlan1Click() {
   guard_.Run([this] {
-    tip_.Cancel();
     graph_.NewEmptyGraph(true);
     graphFolder_.clear();
   });
@@ -514,7 +310,6 @@ void TForm1::OpenFile(const std::filesystem::path& file) {
 bool TForm1::Open(const std::filesystem::path& file, bool unweighted) {
   TGrafAlap loaded;
   if (!LoadGraphFile(this, file, unweighted, loaded)) return false;
-  tip_.Cancel();
   graph_.ShowLoadedGraph(loaded);
   graphFolder_ = file.parent_path();
   return true;
@@ -555,7 +350,7 @@ void TForm1::Grfmentsekpknt1Click() {
 void TForm1::Eredmnyekfjlba1Click() {
   guard_.Run([this] {
     if (const auto file = platform_.dialogs.SaveFileName(this, kResultsDialog)) {
-      WriteLinesSafely(*file, ResultsFileLines(dModel_, piModel_));
+      WriteLinesSafely(*file, ResultsFileLines(results_.dModel, results_.piModel));
     }
   });
 }

@@ -8,9 +8,7 @@
 #include <QListView>
 #include <QMainWindow>
 #include <QPushButton>
-#include <QTimer>
 
-#include "algorithms/control_sets.h"
 #include "algorithms/graf.h"
 #include "animation_keys.h"
 #include "edit_sink.h"
@@ -18,14 +16,14 @@
 #include "guard.h"
 #include "image_view.h"
 #include "line_list_model.h"
-#include "line_list_view.h"
-#include "list_follower.h"
 #include "platform.h"
 #include "pseudocode_window.h"
 #include "scaled_content.h"
 #include "sheet_canvas.h"
 #include "radio_group.h"
-#include "tip_line.h"
+#include "result_lists.h"
+#include "run/graph_machine.h"
+#include "run_controls.h"
 
 namespace zendolo::ui {
 
@@ -55,8 +53,8 @@ class TForm1 final : public QMainWindow, public GraphControls {
   void OpenBelow(const QWidget& bar) { content_.OpenBelow(bar); }
 
   // GraphControls.
-  LineSink& DList() override { return dModel_; }
-  LineSink& PiList() override { return piModel_; }
+  LineSink& DList() override { return results_.dModel; }
+  LineSink& PiList() override { return results_.piModel; }
   TextSink& NextLabelEdit() override { return kovelSink_; }
   TextSink& QueueEdit() override { return sorSink_; }
   LineSink& StackList() override { return veremModel_; }
@@ -67,11 +65,8 @@ class TForm1 final : public QMainWindow, public GraphControls {
   void SetEditModeIndex(int index) override { RadioGroup1.SetIndex(index); }
   void SetEdgeTypeIndex(int index) override { RadioGroup2.SetIndex(index); }
   void SetWeightEditVisible(bool visible) override;
-  void SetIdleControls() override { Apply(kIdleControls); }
-
-  void SetRunningControls() { Apply(kRunningControls); }
-  void SetStoppedControls() { Apply(kStoppedControls); }
-  void SetSteppingControls() { Apply(kSteppingControls); }
+  /// The engine ended the run: a new or opened graph, a reset, or the last step.
+  void SetIdleControls() override { run_.Controller().RunEnded(); }
 
  private:
   void BuildLayout();
@@ -79,32 +74,15 @@ class TForm1 final : public QMainWindow, public GraphControls {
   void Rescaled(double scale);
   void BuildMenu();
   void Connect();
-  void Apply(const GraphControlSet& set);
-  void RefreshStepButtons();
-  void RefreshTippelj();
   void RefreshPseudocode();
   void FormCreate();
   void Repaint();
 
-  void startClick();
-  void stopClick();
-  void folytatClick();
-  void lepesinitClick();
-  void stepClick();
-  /// One step of the run, as the timer makes it: no question asked.
-  void MakeStep();
-  void AskPick();
+  /// A standing question takes the drawing's left button: a vertex, or an
+  /// edge's two ends; otherwise the mouse edits the graph.
+  bool Asking() const { return run_.Controller().State() == RunState::kAsking; }
   void ImageMouseDown(MouseButton button, int x, int y);
   void ImageMouseUp(MouseButton button, int x, int y);
-  void GuessVertex(const TCsucs* v);
-  void GuessEdge(bool joinsTree);
-  /// The answer is in: counts it, says why when it is wrong, and makes the step.
-  void Answered(bool right, const QString& rightAnswer);
-  void tippeljClick();
-  void visszaClick();
-  void resetClick();
-  void Timer1Timer();
-  void kesleltetesChange(const QString& text);
   void algvalasztChange(int index);
   void Irnytott1Click();
   void Irnytatlan1Click();
@@ -142,14 +120,8 @@ class TForm1 final : public QMainWindow, public GraphControls {
   QLabel Label1;
   QComboBox algvalaszt;
   QLabel Label2;
-  QComboBox kesleltetes;
   QLabel Label3;
-  LineListModel dModel_;
-  LineListModel piModel_;
-  LineListView d;
-  LineListView pi;
-  ListFollower dFollower_{d, dModel_};
-  ListFollower piFollower_{pi, piModel_};
+  ResultLists results_;
   QLabel Label6;
   LineListModel veremModel_;
   LineListModel verem2Model_;
@@ -160,21 +132,11 @@ class TForm1 final : public QMainWindow, public GraphControls {
   QLineEdit sor;
   QCheckBox CheckBox1;
   QPushButton Button1;
-  QPushButton start;
-  QPushButton stop;
-  QPushButton folytat;
-  QPushButton lepesinit;
-  QPushButton step;
-  QPushButton vissza;
-  QPushButton reset;
-  QCheckBox tippelj;
+  /// Over the engine declared last: the machine only keeps it until the first action.
+  GraphMachine machine_{graph_};
+  RunControlsView run_;
   QPushButton tippigen;
   QPushButton tippnem;
-  TipLine tip_;
-  /// Kruskal's question: the vertex pressed on, then the edge chosen.
-  const TCsucs* pressed_ = nullptr;
-  const TCsucs* chosenFrom_ = nullptr;
-  const TCsucs* chosenTo_ = nullptr;
   PseudocodeWindow pszeudokod_;
   /// "Szerkesztés → Visszavonás" and "Mégis".
   QAction* undo_ = nullptr;
@@ -182,12 +144,7 @@ class TForm1 final : public QMainWindow, public GraphControls {
   /// After the pseudocode window, so the window is fitted to its screen before
   /// the pseudocode window, which opens with it, places itself beside it.
   ScaledContent content_;
-  QTimer Timer1;
   TypingKeys typingKeys_;
-  AnimationKeys keys_;
-  /// The set in force, which "Step" follows with the question asked, "Vissza"
-  /// with the graph's steps to undo and "Tippelj!" with the algorithm.
-  GraphControlSet controls_ = kIdleControls;
   EditSink kovelSink_{kovel};
   EditSink sorSink_{sor};
   EditSink kovelsulySink_{kovelsuly};

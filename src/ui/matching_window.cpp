@@ -9,8 +9,6 @@
 #include "examples_menu.h"
 #include "files/examples.h"
 #include "help_window.h"
-#include "run/matching_machine.h"
-#include "run/question.h"
 #include "export/pictures.h"
 #include "export_picture.h"
 #include "text/convert.h"
@@ -25,7 +23,6 @@ namespace {
 const FileDialogKind kResultsDialog{ToQString(ui_text::kResultsFilter), QStringLiteral("txt")};
 
 constexpr TColor kMaroon = 0x000080;
-constexpr TColor kResultsBack = 0xAAFFD2;
 
 constexpr int kSheetSide = 600;
 constexpr int kGridSize = TIllesztes::kGridSize;
@@ -65,33 +62,20 @@ Tmintaillesztok::Tmintaillesztok(Platform platform, TForm2& help, QWidget* paren
       ABC(&central_),
       Panel2(&central_),
       Label2(QStringLiteral("Késleltetés (ms)"), &Panel2),
-      kesleltetes(&Panel2),
       Label1(ToQString(ui_text::kAlgorithmCaption), &Panel2),
       algvalaszt(&Panel2),
-      start(QStringLiteral("Start"), &central_),
-      stop(QStringLiteral("Stop"), &central_),
-      lepesinit(QStringLiteral("Lépésenként"), &central_),
-      folytat(QStringLiteral("Folytat"), &central_),
-      step(QStringLiteral("Step"), &central_),
-      vissza(QStringLiteral("Vissza"), &central_),
-      reset(QStringLiteral("Reset"), &central_),
-      d(&central_),
-      pi(&central_),
-      tippelj(QStringLiteral("Tippelj!"), &central_),
+      run_(*this, central_, Panel2, machine_, RunState::kCreated, guard_, algvalaszt),
+      results_(central_),
       tablak(ToQString(ui_text::kTablesStepByStep), &central_),
       tipp(&central_),
-      tippkesz(QStringLiteral("Tippelek"), &central_),
-      tip_(central_, {&tipp, &tippkesz}),
+      tippkesz(ToQString(ui_text::kMatchingSendShift), &central_),
       tippValidator_(0, kGridSize, this),
       pszeudokod_(*this, Image1, QStringLiteral("mintaillesztok/pszeudokod"), [this] { RefreshPseudocode(); }),
       content_(*this),
-      Timer1(this),
       validator_([this](const QString& character) { CharacterRefused(character); }, this),
       typingKeys_(this),
-      keys_(*this, {start, stop, folytat, lepesinit, step, vissza, reset}),
       guard_(platform.errors, this, [this] { Repaint(); }),
-      exports_({*this, platform.dialogs, guard_,
-                [this] { return DelayFromText(FromQString(kesleltetes.currentText())); }},
+      exports_({*this, platform.dialogs, guard_, [this] { return DelayFromText(FromQString(run_.DelayText())); }},
                state_, sheet_, grid_) {
   setObjectName(QStringLiteral("mintaillesztok"));
   setWindowTitle(ToQString(ui_text::kMatchingWindowTitle));
@@ -105,7 +89,11 @@ Tmintaillesztok::Tmintaillesztok(Platform platform, TForm2& help, QWidget* paren
   NameControls(*this, NamedControls::kMatchingWindow);
 }
 
-Tmintaillesztok::~Tmintaillesztok() { Timer1.stop(); }
+Tmintaillesztok::~Tmintaillesztok() = default;
+
+std::string MatchingEdits::Text() const { return FromQString(text_.text()); }
+std::string MatchingEdits::Pattern() const { return FromQString(pattern_.text()); }
+std::string MatchingEdits::Alphabet() const { return FromQString(alphabet_.text()); }
 
 void Tmintaillesztok::BuildLayout() {
   central_.setFont(WindowFont(8, true));
@@ -119,54 +107,41 @@ void Tmintaillesztok::BuildLayout() {
   Place(ABC, "ABC", {392, 16, 121, 28});
   Place(Panel2, "Panel2", {616, 2, 281, 71});
   Place(Label2, "Label2", {8, 8, 0, 0});
-  Place(kesleltetes, "kesleltetes", {8, 24, 65, 24});
   Place(Label1, "Label1", {112, 8, 0, 0});
   Place(algvalaszt, "algvalaszt", {112, 24, 153, 24});
-  Place(start, "start", {632, 104, 73, 25});
-  Place(stop, "stop", {736, 104, 73, 25});
-  Place(lepesinit, "lepesinit", {832, 104, 89, 25});
-  Place(folytat, "folytat", {680, 144, 73, 25});
-  Place(step, "step", {832, 144, 89, 25});
-  Place(vissza, "vissza", {760, 144, 65, 25});
-  Place(reset, "reset", {846, 172, 75, 25});
-  Place(d, "d", {632, 200, 289, 249});
-  Place(pi, "pi", {632, 456, 289, 249});
-  Place(tippelj, "tippelj", {524, 20, 88, 20});
+  run_.Place({.start = {632, 104, 73, 25}, .stop = {736, 104, 73, 25}, .folytat = {680, 144, 73, 25},
+              .lepesinit = {832, 104, 89, 25}, .step = {832, 144, 89, 25}, .vissza = {760, 144, 65, 25},
+              .reset = {846, 172, 75, 25}, .tippelj = {524, 20, 88, 20}, .delay = {8, 24, 65, 24},
+              .score = {632, 716, 0, 0}, .question = {16, 716, 209, 17}, .answer = {16, 742, 905, 34}},
+             {ToQString(ui_text::kMatchingStartTip), ToQString(ui_text::kMatchingLepesinitTip),
+              ToQString(ui_text::kMatchingStepTip).arg(kRightArrowSign), ToQString(ui_text::kMatchingResetTip),
+              ToQString(ui_text::kMatchingTippeljTip), QString()});
+  Place(results_.d, "d", {632, 200, 289, 249});
+  Place(results_.pi, "pi", {632, 456, 289, 249});
   Place(tablak, "tablak", {392, 56, 180, 20});
-  Place(tip_.question, "tippkerdes", {16, 716, 209, 17});
   Place(tipp, "tipp", {232, 712, 49, 24});
   Place(tippkesz, "tippkesz", {288, 712, 81, 25});
-  Place(tip_.score, "tippek", {632, 716, 0, 0});
-  Place(tip_.answer, "tippvalasz", {16, 742, 905, 34});
-  Timer1.setObjectName(QStringLiteral("Timer1"));
+  run_.AnswerWith({.shift = &tipp, .sendShift = &tippkesz});
+  // The keyboard goes round the controls as they were designed: the delay
+  // list before the algorithm list, "Lépésenként" before "Folytat", and the
+  // result lists before "Tippelj!".
+  QWidget::setTabOrder(&ABC, &run_.kesleltetes);
+  QWidget::setTabOrder(&run_.stop, &run_.lepesinit);
+  QWidget::setTabOrder(&run_.reset, &results_.d);
+  QWidget::setTabOrder(&results_.d, &results_.pi);
   statusBar()->setObjectName(QStringLiteral("StatusBar1"));
   resize(936, 830);
 }
 
 void Tmintaillesztok::StyleControls() {
-  for (QLabel* label : {&Label3, &Label4, &Label6, &Label5, &Label2, &Label1, &tip_.score}) {
-    SetTextColour(*label, kMaroon);
-  }
-  SetTextColour(tippelj, kMaroon);
+  for (QLabel* label : {&Label3, &Label4, &Label6, &Label5, &Label2, &Label1}) SetTextColour(*label, kMaroon);
   SetTextColour(tablak, kMaroon);
-  ShowLines(d, dModel_, kResultsBack);
-  ShowLines(pi, piModel_, kResultsBack);
+  tablak.setToolTip(ToQString(ui_text::kTablesStepByStepTip));
 
   SetUpList(algvalaszt);
   for (const MatchingAlgorithm& algorithm : kMatchingAlgorithms) algvalaszt.addItem(ToQString(algorithm.Title));
-  ShowDelays(kesleltetes);
-  kesleltetes.lineEdit()->setValidator(&validator_);
-
-  start.setToolTip(QStringLiteral("Az illesztés indítása időzítve, a késleltetés szerint (Ctrl+Enter)"));
-  stop.setToolTip(QStringLiteral("A futó animáció megállítása (Esc, Szóköz vagy →)"));
-  folytat.setToolTip(QStringLiteral("A megállított animáció folytatása (Szóköz vagy →)"));
-  lepesinit.setToolTip(QStringLiteral("Az illesztés indítása kézi léptetéssel (Enter)"));
-  step.setToolTip(QStringLiteral("Egy összehasonlítás végrehajtása (Szóköz vagy →)"));
-  vissza.setToolTip(StepBackToolTip(0, false));
-  reset.setToolTip(QStringLiteral("A rács kiürítése (Ctrl+R)"));
-  tippelj.setToolTip(QStringLiteral("Lépésenkénti futásban a Step előbb megkérdezi, hová tolódik a minta"));
-  tablak.setToolTip(ToQString(ui_text::kTablesStepByStepTip));
-  tippkesz.setToolTip(QStringLiteral("A beírt eltolás elküldése, majd a lépés végrehajtása (Enter)"));
+  run_.kesleltetes.lineEdit()->setValidator(&validator_);
+  tippkesz.setToolTip(ToQString(ui_text::kMatchingSendShiftTip));
 }
 
 void Tmintaillesztok::BuildEdits() {
@@ -174,9 +149,9 @@ void Tmintaillesztok::BuildEdits() {
   SetUpEdit(minta, illesztes::kMaxPatternLength, validator_);
   SetUpEdit(ABC, illesztes::kMaxAlphabetLength, validator_);
   tipp.setValidator(&tippValidator_);
-  tipp.setToolTip(QStringLiteral("A minta új eltolása: hány betűvel áll jobbra a szöveg elejétől"));
+  tipp.setToolTip(ToQString(ui_text::kMatchingShiftTip));
   typingKeys_.WatchConfirming(tipp);
-  for (QWidget* edit : std::initializer_list<QWidget*>{&szoveg, &minta, &ABC, &kesleltetes, &algvalaszt}) {
+  for (QWidget* edit : std::initializer_list<QWidget*>{&szoveg, &minta, &ABC, &run_.kesleltetes, &algvalaszt}) {
     typingKeys_.Watch(*edit);
   }
   szoveg.setToolTip(ToQString(ui_text::kTextTip).arg(illesztes::kMaxTextLength));
@@ -207,22 +182,8 @@ void Tmintaillesztok::BuildMenu() {
 }
 
 void Tmintaillesztok::Connect() {
-  connect(&start, &QPushButton::clicked, this, [this] { startClick(); });
-  connect(&stop, &QPushButton::clicked, this, [this] { stopClick(); });
-  connect(&folytat, &QPushButton::clicked, this, [this] { folytatClick(); });
-  connect(&lepesinit, &QPushButton::clicked, this, [this] { lepesinitClick(); });
-  connect(&step, &QPushButton::clicked, this, [this] { stepClick(); });
-  connect(&vissza, &QPushButton::clicked, this, [this] { visszaClick(); });
-  connect(&reset, &QPushButton::clicked, this, [this] { resetClick(); });
-  connect(&tippkesz, &QPushButton::clicked, this, [this] { tippkeszClick(); });
-  connect(&tipp, &QLineEdit::returnPressed, this, [this] { tippkeszClick(); });
-  connect(&tippelj, &QCheckBox::clicked, this, [this] { tippeljClick(); });
-  connect(&tablak, &QCheckBox::clicked, this, [this] { tablakClick(); });
-  connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-  connect(&kesleltetes, &QComboBox::editTextChanged, this,
-          [this](const QString& text) { kesleltetesChange(text); });
   connect(&algvalaszt, &QComboBox::activated, this, [this](int index) { algvalasztChange(index); });
-  keys_.LeaveAfterChoosing(algvalaszt);
+  connect(&tablak, &QCheckBox::clicked, this, [this] { tablakClick(); });
   for (QLineEdit* edit : {&szoveg, &minta}) connect(edit, &QLineEdit::textEdited, this, [this] { InputEdited(); });
 }
 
@@ -237,168 +198,37 @@ void Tmintaillesztok::FormCreate() {
     algvalaszt.setCurrentIndex(0);
     sheet_.Clear();
     grid_.Draw(sheet_);
-    Apply(illesztes::kCreatedControls);
-    Timer1.start(kDefaultDelay);
   });
 }
 
-void Tmintaillesztok::Apply(const illesztes::ControlSet& set) {
-  algvalaszt.setEnabled(set.algvalaszt);
-  start.setEnabled(set.start);
-  stop.setEnabled(set.stop);
-  folytat.setEnabled(set.folytat);
-  lepesinit.setEnabled(set.lepesinit);
-  reset.setEnabled(set.reset);
-  tippelj.setEnabled(set.tippelj);
-  szoveg.setReadOnly(set.editsReadOnly);
-  minta.setReadOnly(set.editsReadOnly);
-  tablak.setEnabled(!set.editsReadOnly);
-  controls_ = set;
-  RefreshStepButtons();
-}
-
-void Tmintaillesztok::RefreshStepButtons() {
-  step.setEnabled(controls_.step && !tip_.Asking());
-  vissza.setEnabled(illesztes::StepBackEnabled(controls_, state_.CanStepBack()));
-  vissza.setToolTip(StepBackToolTip(state_.StepsKept(), state_.ForgotSteps()));
-}
-
 void Tmintaillesztok::RefreshPseudocode() {
-  if (pszeudokod_.isVisible()) pszeudokod_.Show(illesztes::CurrentPseudocodeLines(state_), state_.LastLines());
+  if (pszeudokod_.isVisible()) pszeudokod_.Show(run_.Controller().PseudocodeLines(), run_.Controller().CurrentLines());
 }
 
 void Tmintaillesztok::Repaint() {
-  dModel_.Publish();
-  piModel_.Publish();
-  RefreshStepButtons();
+  const RunControls controls = run_.Refresh();
+  szoveg.setReadOnly(!controls.editing);
+  minta.setReadOnly(!controls.editing);
+  tablak.setEnabled(controls.editing);
+  run_.ShowStepsKept(state_.StepsKept(), state_.ForgotSteps());
+  results_.Publish();
   RefreshPseudocode();
   Image1.update();
 }
 
 void Tmintaillesztok::Redraw() { illesztes::Redraw(sheet_, grid_, state_); }
 
-void Tmintaillesztok::LoadInput() {
-  state_.Load(FromQString(szoveg.text()), FromQString(minta.text()));
-  piModel_.Clear();
-}
-
-void Tmintaillesztok::StartRun(bool stepMode) {
-  tip_.Cancel();
-  tip_.NewRun();
-  LoadInput();
-  state_.Start(stepMode, FromQString(ABC.text()));
-  Redraw();
-}
-
 void Tmintaillesztok::CharacterRefused(const QString& character) {
   statusBar()->showMessage(ToQString(ui_text::kCharacterRefused).arg(character), kNoteMilliseconds);
-}
-
-void Tmintaillesztok::startClick() {
-  guard_.Run([this] {
-    StartRun(false);
-    SetRunningControls();
-    stop.setFocus();
-  });
-}
-
-void Tmintaillesztok::lepesinitClick() {
-  guard_.Run([this] {
-    StartRun(true);
-    SetSteppingControls();
-    step.setFocus();
-  });
-}
-
-void Tmintaillesztok::stepClick() {
-  guard_.Run([this] {
-    if (tippelj.isChecked() && MatchingForecast(state_)) {
-      AskNumber();
-    } else {
-      MakeStep();
-    }
-  });
-}
-
-void Tmintaillesztok::MakeStep() {
-  state_.Step();
-  Redraw();
-  if (state_.Finished) SetIdleControls();
-}
-
-void Tmintaillesztok::AskNumber() {
-  tip_.Ask(ToQString(QuestionText(MatchingForecast(state_)->kind)), {&tipp, &tippkesz});
-  RefreshStepButtons();
-  tipp.clear();
-  tipp.setFocus();
-}
-
-void Tmintaillesztok::tippkeszClick() {
-  guard_.Run([this] {
-    if (!tip_.Asking() || tipp.text().isEmpty()) return;
-    const int32_t guess = StrToInt(FromQString(tipp.text()));
-    const std::optional<StepForecast> next = MatchingForecast(state_);
-    if (!next) return;
-    const int64_t right = next->kind == QuestionKind::kTableEntry ? next->entry : next->shift;
-    tip_.Answer(guess == right, ToQString(next->why));
-    RefreshStepButtons();
-    step.setFocus();
-    MakeStep();
-  });
-}
-
-void Tmintaillesztok::tippeljClick() {
-  guard_.Run([this] {
-    tip_.SetOn(tippelj.isChecked());
-  });
-}
-
-void Tmintaillesztok::tablakClick() {
-  guard_.Run([this] { state_.TablesStepByStep = tablak.isChecked(); });
-}
-
-void Tmintaillesztok::visszaClick() {
-  guard_.Run([this] {
-    tip_.Cancel();
-    const bool finished = state_.Finished;
-    state_.StepBack();
-    Redraw();
-    if (finished) SetSteppingControls();
-  });
-}
-
-void Tmintaillesztok::Timer1Timer() {
-  if (!state_.Paused && !guard_.ShowingError()) guard_.Run([this] { MakeStep(); });
-}
-
-void Tmintaillesztok::stopClick() {
-  guard_.Run([this] {
-    state_.Paused = true;
-    SetStoppedControls();
-  });
-}
-
-void Tmintaillesztok::folytatClick() {
-  guard_.Run([this] {
-    state_.Paused = false;
-    SetRunningControls();
-  });
-}
-
-void Tmintaillesztok::resetClick() {
-  guard_.Run([this] {
-    tip_.Cancel();
-    state_.ResetGrid();
-    SetIdleControls();
-    Redraw();
-  });
 }
 
 void Tmintaillesztok::OpenExample(std::size_t index) {
   guard_.Run([this, index] {
     const MatchingExample example =
         ReadMatchingExample(ReadFileBytes(ExamplePath(kMatchingExampleFiles.at(index))));
-    resetClick();
+    // Ends any run, whichever controls it enables.
+    machine_.Reset();
+    run_.Controller().RunEnded();
     szoveg.setText(ToQString(example.text));
     minta.setText(ToQString(example.pattern));
     ABC.setText(ToQString(example.alphabet));
@@ -408,16 +238,16 @@ void Tmintaillesztok::OpenExample(std::size_t index) {
   });
 }
 
+void Tmintaillesztok::tablakClick() {
+  guard_.Run([this] { state_.TablesStepByStep = tablak.isChecked(); });
+}
+
 void Tmintaillesztok::InputEdited() {
   guard_.Run([this] { state_.ForgetSteps(); });
 }
 
 void Tmintaillesztok::algvalasztChange(int index) {
   guard_.Run([this, index] { illesztes::SelectAlgorithm(state_, index); });
-}
-
-void Tmintaillesztok::kesleltetesChange(const QString& text) {
-  guard_.Run([this, &text] { SetTimerDelay(Timer1, DelayFromText(FromQString(text))); });
 }
 
 void Tmintaillesztok::Rajzlapmentsekpknt1Click() {
@@ -432,7 +262,7 @@ void Tmintaillesztok::Tesztadatokmense1Click() {
   guard_.Run([this] {
     if (const auto file = platform_.dialogs.SaveFileName(this, kResultsDialog)) {
       WriteLinesSafely(*file, illesztes::ResultsFileLines(FromQString(szoveg.text()),
-                                                          FromQString(minta.text()), dModel_, piModel_));
+                                                          FromQString(minta.text()), results_.dModel, results_.piModel));
     }
   });
 }

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
-#include <QTimer>
 
 #include "animation_keys.h"
 #include "cp1250_validator.h"
@@ -17,25 +16,39 @@
 #include "draw/rajz.h"
 #include "guard.h"
 #include "image_view.h"
-#include "line_list_model.h"
-#include "line_list_view.h"
-#include "list_follower.h"
 #include "matching/illesztes.h"
 #include "matching/window.h"
+#include "run/matching_machine.h"
 #include "platform.h"
 #include "pseudocode_window.h"
+#include "result_lists.h"
 #include "scaled_content.h"
+#include "run_controls.h"
 #include "sheet_canvas.h"
-#include "tip_line.h"
 
 namespace zendolo::ui {
 
 class TForm2;
 
+/// The text, pattern and alphabet edits as a matching run's input.
+class MatchingEdits final : public MatchingInput {
+ public:
+  MatchingEdits(const QLineEdit& text, const QLineEdit& pattern, const QLineEdit& alphabet)
+      : text_(text), pattern_(pattern), alphabet_(alphabet) {}
+  std::string Text() const override;
+  std::string Pattern() const override;
+  std::string Alphabet() const override;
+
+ private:
+  const QLineEdit& text_;
+  const QLineEdit& pattern_;
+  const QLineEdit& alphabet_;
+};
+
 /// The pattern-matching window: a text, a pattern and an alphabet typed in,
 /// a string-matching algorithm animated comparison by comparison on a grid of
-/// letter cells. Every handler reads its controls, calls the matching state,
-/// applies a control set and repaints; the rules live in the core.
+/// letter cells. Every handler reads its controls, calls the matching state or
+/// the run controller, and repaints; the rules live in the core.
 class Tmintaillesztok final : public QMainWindow {
   Q_OBJECT
 
@@ -54,11 +67,6 @@ class Tmintaillesztok final : public QMainWindow {
   /// The window opens below this bar while the bar is visible.
   void OpenBelow(const QWidget& bar) { content_.OpenBelow(bar); }
 
-  void SetIdleControls() { Apply(illesztes::kIdleControls); }
-  void SetRunningControls() { Apply(illesztes::kRunningControls); }
-  void SetStoppedControls() { Apply(illesztes::kStoppedControls); }
-  void SetSteppingControls() { Apply(illesztes::kSteppingControls); }
-
  private:
   void BuildLayout();
   /// The drawing and the stacks at a new scale of the content.
@@ -67,34 +75,15 @@ class Tmintaillesztok final : public QMainWindow {
   void BuildEdits();
   void BuildMenu();
   void Connect();
-  void Apply(const illesztes::ControlSet& set);
-  void RefreshStepButtons();
   void RefreshPseudocode();
   void FormCreate();
   void Repaint();
   void Redraw();
-  void StartRun(bool stepMode);
-  void LoadInput();
   void CharacterRefused(const QString& character);
 
-  void startClick();
-  void lepesinitClick();
-  void stepClick();
-  /// One step of the run, as the timer makes it: no question asked.
-  void MakeStep();
-  /// "Tippelj!": asks the number the next step makes, the shift or the table entry.
-  void AskNumber();
-  void tippkeszClick();
-  void tippeljClick();
-  void tablakClick();
-  void visszaClick();
-  void Timer1Timer();
-  void stopClick();
-  void folytatClick();
-  void resetClick();
   void InputEdited();
+  void tablakClick();
   void algvalasztChange(int index);
-  void kesleltetesChange(const QString& text);
   void Rajzlapmentsekpknt1Click();
   void Tesztadatokmense1Click();
   void Sg1Click();
@@ -115,44 +104,28 @@ class Tmintaillesztok final : public QMainWindow {
   QLineEdit ABC;
   QFrame Panel2;
   QLabel Label2;
-  QComboBox kesleltetes;
   QLabel Label1;
   QComboBox algvalaszt;
-  QPushButton start;
-  QPushButton stop;
-  QPushButton lepesinit;
-  QPushButton folytat;
-  QPushButton step;
-  QPushButton vissza;
-  QPushButton reset;
-  LineListModel dModel_;
-  LineListModel piModel_;
-  LineListView d;
-  LineListView pi;
-  ListFollower dFollower_{d, dModel_};
-  ListFollower piFollower_{pi, piModel_};
-  QCheckBox tippelj;
+  MatchingEdits edits_{szoveg, minta, ABC};
+  /// Over the state and sheet declared last: the machine only keeps them until the first action.
+  MatchingMachine machine_{state_, edits_, results_.piModel, sheet_, grid_};
+  RunControlsView run_;
+  ResultLists results_;
   /// "Táblák lépésenként": read by the next start; off while a run is on.
   QCheckBox tablak;
   QLineEdit tipp;
   QPushButton tippkesz;
-  TipLine tip_;
   QIntValidator tippValidator_;
   PseudocodeWindow pszeudokod_;
   /// After the pseudocode window, so the window is fitted to its screen before
   /// the pseudocode window, which opens with it, places itself beside it.
   ScaledContent content_;
-  QTimer Timer1;
   Cp1250Validator validator_;
   TypingKeys typingKeys_;
-  AnimationKeys keys_;
-  /// The set in force, which "Step" follows with the question asked and
-  /// "Vissza" with the state's steps to undo.
-  illesztes::ControlSet controls_ = illesztes::kCreatedControls;
   Guard guard_;
   TRajzlap sheet_;
   TRacs grid_;
-  TIllesztes state_{dModel_};
+  TIllesztes state_{results_.dModel};
   MatchingExports exports_;
 };
 

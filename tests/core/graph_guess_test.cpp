@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "algorithms/control_sets.h"
 #include "algorithms/graf.h"
 #include "graph_run_fixture.h"
 
@@ -41,14 +40,6 @@ TEST_F(GraphGuess, AnEdgeNamedFromEitherEndIsTheForecastArcOnlyInAnUndirectedGra
   }
   EXPECT_FALSE(IsForecastArc(GraphForecast{V(1)}, V(1), V(2), true)) << "a vertex pick is no arc";
   EXPECT_FALSE(IsForecastArc(pick, nullptr, V(2), true));
-}
-
-TEST(GraphGuessRules, TippeljIsOffForAnAlgorithmThatPicksNothingAndInATimedOrStoppedRun) {
-  EXPECT_TRUE(TippeljEnabled(kIdleControls, true));
-  EXPECT_TRUE(TippeljEnabled(kSteppingControls, true));
-  EXPECT_FALSE(TippeljEnabled(kSteppingControls, false));
-  EXPECT_FALSE(TippeljEnabled(kRunningControls, true));
-  EXPECT_FALSE(TippeljEnabled(kStoppedControls, true));
 }
 
 }  // namespace

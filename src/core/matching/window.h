@@ -13,7 +13,7 @@
 #include "text/sinks.h"
 
 /// The rules of the pattern-matching window that need no widget: its limits,
-/// its choice lists, its control sets, its repaint and its results file. The
+/// its choice lists, its repaint and its results file. The
 /// window applies them to its controls.
 namespace zendolo::illesztes {
 
@@ -26,39 +26,6 @@ inline constexpr int32_t kMaxAlphabetLength = 8;
 inline constexpr int32_t kCellSize = 20;
 inline constexpr TColor kGridLineColor = 0x808080;
 inline constexpr int32_t kGridLineWidth = 1;
-
-/// Which controls are enabled, named as the window's controls, and whether the
-/// text and pattern edits are read-only. The alphabet edit, the delay list, the
-/// result lists and the menu are always enabled. "Vissza" (`vissza`) is only
-/// allowed by its set: it is enabled when a step can be undone as well
-/// (StepBackEnabled). "Tippelj!" (`tippelj`) can be ticked while nothing runs
-/// and while the run is stepped by hand; a timed run asks nothing.
-struct ControlSet {
-  bool algvalaszt;
-  bool start;
-  bool stop;
-  bool folytat;
-  bool lepesinit;
-  bool step;
-  bool reset;
-  bool vissza;
-  bool tippelj;
-  bool editsReadOnly;
-  friend bool operator==(const ControlSet&, const ControlSet&) = default;
-};
-
-/// Whether "Vissza" is enabled: allowed by the set in force and a step to undo.
-constexpr bool StepBackEnabled(const ControlSet& set, bool canStepBack) { return set.vissza && canStepBack; }
-
-/// The window as created: everything but "Step" and "Vissza" enabled, the
-/// edits editable. The idle set allows "Vissza" for the ending step of a run
-/// that finished on its own.
-//                                       alg    start  stop   folyt  lepes  step   reset  vissza tipp   readOnly
-inline constexpr ControlSet kCreatedControls{true, true, true, true, true, false, true, false, true, false};
-inline constexpr ControlSet kIdleControls{true, true, false, false, true, false, false, true, true, false};
-inline constexpr ControlSet kRunningControls{false, false, true, false, false, false, false, false, false, true};
-inline constexpr ControlSet kStoppedControls{false, false, false, true, false, false, true, true, false, true};
-inline constexpr ControlSet kSteppingControls{false, false, false, false, false, true, true, true, true, true};
 
 /// The algorithm list's selection: an index of kMatchingAlgorithms chooses
 /// that algorithm; any other index (no item selected) changes nothing. Another

@@ -182,6 +182,8 @@ void RunController::SetGuessing(bool ticked) {
 
 void RunController::RunEnded() {
   question_.Cancel();
+  // A timed run ended from outside (an example chosen) takes no more ticks.
+  machine_.SetPaused(true);
   state_ = RunState::kIdle;
 }
 

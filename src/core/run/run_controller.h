@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -49,6 +50,10 @@ struct QuestionControls {
 
 /// The run controls a window's keys press.
 enum class RunAction : uint8_t { kStart, kStop, kFolytat, kLepesinit, kStep, kVissza, kReset };
+/// Every run action, in that order.
+inline constexpr std::array kRunActions{RunAction::kStart, RunAction::kStop, RunAction::kFolytat,
+                                        RunAction::kLepesinit, RunAction::kStep, RunAction::kVissza,
+                                        RunAction::kReset};
 
 /// The keys of an animation window: Space or Right, Left or Backspace, Enter,
 /// Ctrl+Enter, Escape, Ctrl+R.
@@ -106,6 +111,8 @@ class RunController {
   void Reset();
   /// A timer tick: one step of a run not paused.
   void Tick();
+  /// Whether a tick now steps; the window skips the others and their repaint.
+  bool Ticking() const { return !machine_.Paused(); }
   /// The delay list's text: an empty one is the default delay; 0 or less
   /// stops the timer; text that is no number raises EConvertError and leaves
   /// the timer as it was.
@@ -113,7 +120,7 @@ class RunController {
   /// "Tippelj!" ticked or cleared; clearing it ends a standing question.
   void SetGuessing(bool ticked);
   /// The run ended without a step: a new or opened graph, or the input
-  /// replaced. A standing question ends uncounted.
+  /// replaced. A standing question ends uncounted, and the timer steps no more.
   void RunEnded();
 
   // The answers; each counted guess makes the step it was about.

@@ -3,9 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "algorithms/control_sets.h"
 #include "fake_run.h"
-#include "matching/window.h"
 #include "run/run_controller.h"
 #include "text/convert.h"
 #include "text/cp1250.h"
@@ -68,43 +66,30 @@ class RunControllerTest : public ::testing::Test {
   std::optional<RunController> controller;
 };
 
-/// The sets the windows apply today, in the run layer's names.
-RunControls FromGraph(const GraphControlSet& set) {
-  EXPECT_EQ(set.noEditing, !set.RadioGroup1) << "editing is taken off exactly where it is disabled";
-  return {set.algvalaszt, set.start, set.stop,  set.folytat, set.lepesinit,
-          set.step,       set.vissza, set.reset, set.tippelj, set.RadioGroup1};
-}
-
-RunControls FromMatching(const illesztes::ControlSet& set) {
-  return {set.algvalaszt, set.start, set.stop,  set.folytat, set.lepesinit,
-          set.step,       set.vissza, set.reset, set.tippelj, !set.editsReadOnly};
-}
-
-TEST_F(RunControllerTest, EachStateEnablesWhatBothWindowsEnableToday) {
-  // With a step to undo and an algorithm that asks, both windows' sets apply
-  // as they stand; a standing question disables "Step" alone.
-  RunControls asking = FromGraph(kSteppingControls);
+TEST_F(RunControllerTest, EachStateEnablesWhatBothWindowsEnabled) {
+  // The sets both windows applied before the run layer, with a step to undo
+  // and an algorithm that asks; a standing question disables "Step" alone.
+  //                            alg    start  stop   folyt  lepes  step   vissza reset  tipp   edit
+  const RunControls created{true, true, true, true, true, false, false, true, true, true};
+  const RunControls idle{true, true, false, false, true, false, true, false, true, true};
+  const RunControls running{false, false, true, false, false, false, false, false, false, false};
+  const RunControls stopped{false, false, false, true, false, false, true, true, false, false};
+  const RunControls stepping{false, false, false, false, false, true, true, true, true, false};
+  RunControls asking = stepping;
   asking.step = false;
   const struct {
     From from;
     RunState state;
-    RunControls graph;
-    RunControls matching;
+    RunControls controls;
   } rows[] = {
-      {From::kCreated, RunState::kCreated, FromMatching(illesztes::kCreatedControls),
-       FromMatching(illesztes::kCreatedControls)},
-      {From::kFinished, RunState::kIdle, FromGraph(kIdleControls), FromMatching(illesztes::kIdleControls)},
-      {From::kRunning, RunState::kRunning, FromGraph(kRunningControls), FromMatching(illesztes::kRunningControls)},
-      {From::kStopped, RunState::kStopped, FromGraph(kStoppedControls), FromMatching(illesztes::kStoppedControls)},
-      {From::kStepping, RunState::kStepping, FromGraph(kSteppingControls),
-       FromMatching(illesztes::kSteppingControls)},
-      {From::kAsking, RunState::kAsking, asking, asking},
+      {From::kCreated, RunState::kCreated, created}, {From::kFinished, RunState::kIdle, idle},
+      {From::kRunning, RunState::kRunning, running}, {From::kStopped, RunState::kStopped, stopped},
+      {From::kStepping, RunState::kStepping, stepping}, {From::kAsking, RunState::kAsking, asking},
   };
   for (const auto& row : rows) {
     const RunController& c = Reach(row.from);
     EXPECT_EQ(c.State(), row.state) << Name(row.from);
-    EXPECT_EQ(c.Controls(), row.graph) << Name(row.from);
-    EXPECT_EQ(c.Controls(), row.matching) << Name(row.from);
+    EXPECT_EQ(c.Controls(), row.controls) << Name(row.from);
   }
 }
 
@@ -185,7 +170,9 @@ TEST_F(RunControllerTest, TimerTicksStepATimedRunToItsEndAndNotAStoppedOne) {
   c.Start();
   c.Tick();
   EXPECT_EQ(machine.done, 1);
+  EXPECT_TRUE(c.Ticking());
   c.Stop();
+  EXPECT_FALSE(c.Ticking()) << "the window skips the tick and its repaint";
   c.Tick();
   c.Tick();
   EXPECT_EQ(machine.done, 1) << "stopped";
@@ -197,6 +184,12 @@ TEST_F(RunControllerTest, TimerTicksStepATimedRunToItsEndAndNotAStoppedOne) {
   c.Tick();
   EXPECT_EQ(machine.done, machine.steps);
   EXPECT_EQ(c.CurrentLines(), std::vector<int32_t>{3}) << "the pseudocode follows the last step";
+
+  c.Start();
+  c.Tick();
+  c.RunEnded();
+  c.Tick();
+  EXPECT_EQ(machine.done, 1) << "a timed run ended from outside takes no more ticks";
 }
 
 TEST_F(RunControllerTest, DelayTextRules) {
