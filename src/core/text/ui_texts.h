@@ -92,6 +92,7 @@ inline constexpr auto kUndoItem = cp1250::Text(u8"&Visszavonás");
 inline constexpr auto kRedoItem = cp1250::Text(u8"&Mégis");
 // What both animation windows show.
 inline constexpr auto kAlgorithmCaption = cp1250::Text(u8"Algoritmus");
+inline constexpr auto kDelayCaption = cp1250::Text(u8"Késleltetés (ms)");
 inline constexpr auto kResultsCaption = cp1250::Text(u8"Eredmények");
 inline constexpr auto kMenu = cp1250::Text(u8"&Menü");
 inline constexpr auto kSaveMenu = cp1250::Text(u8"M&entés");
