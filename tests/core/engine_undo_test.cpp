@@ -22,6 +22,8 @@ using test_support::Arcs;
 struct RunState {
   std::vector<std::string> vertices;
   std::vector<std::string> arcs;
+  /// Compared whole, so a value a step back forgets shows here.
+  GraphRunValues run;
   std::vector<std::string> flags;
   std::vector<std::string> containers;
   std::vector<std::string> d;
@@ -30,6 +32,12 @@ struct RunState {
 };
 
 void PrintTo(const RunState& s, std::ostream* os) {
+  const GraphCounters& c = s.run.Counters;
+  const GraphRunFields& f = s.run.Fields;
+  *os << "\n  pass " << c.Pass << " counters " << c.FirstCounter << "," << c.SecondCounter << " two numbers "
+      << c.TwoNumbers << " finished " << f.Finished << " paused " << f.Paused << " phase " << int{f.Phase}
+      << " floyd " << f.FloydK << "," << f.FloydI << "," << f.FloydJ << " lines " << f.LineBits << " line "
+      << s.run.StepLine;
   for (const auto* group : {&s.vertices, &s.arcs, &s.flags, &s.containers, &s.d, &s.pi}) {
     for (const std::string& line : *group) *os << "\n  " << line;
     *os << "\n  --";
@@ -76,12 +84,8 @@ class EngineUndo : public test_support::GraphRun {
                          std::to_string(a->Width));
       }
     }
-    s.flags = {"finished " + std::to_string(g.Finished), "phase " + std::to_string(g.Phase),
-               "floyd " + std::to_string(g.FloydK) + "," + std::to_string(g.FloydI) + "," + std::to_string(g.FloydJ),
-               "pass " + std::to_string(g.Pass),
-               "counters " + std::to_string(g.FirstCounter) + "," + std::to_string(g.SecondCounter),
-               "two numbers " + std::to_string(g.TwoNumbers), "seen " + Pairs(g.SeenEdges),
-               "opposite " + Pairs(g.OppositePairs)};
+    s.run = g.RunValues();
+    s.flags = {"seen " + Pairs(g.SeenEdges), "opposite " + Pairs(g.OppositePairs)};
     std::string queue = "queue";
     for (const TCsucs* v : g.Queue.Items()) queue += " " + Label(v);
     s.containers = {queue, "sor " + controls.sor.Text(), "kovel " + controls.kovel.Text()};
@@ -210,7 +214,7 @@ TEST_F(EngineUndo, SwitchToTheTransposedSecondPassIsTakenBack) {
   BuildWeighted(false, 4, {{1, 2, 1}, {2, 1, 1}, {2, 3, 1}, {3, 4, 1}, {4, 3, 1}});
   Start(kStrongComponents);
   EXPECT_EQ(UndoEveryStep([](const RunState& a, const RunState& b) {
-              return a.flags[1] == "phase 2" && b.flags[1] == "phase 3";
+              return a.run.Fields.Phase == kFirstPass && b.run.Fields.Phase == kSecondPass;
             }),
             1);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -32,19 +33,22 @@ void PutCell(char* out, const TCella& cell) {
   }
 }
 
+}  // namespace
+
+void PrintTo(const MatchingRunValues& v, std::ostream* os) {
+  const MatchingRunFields& f = v.Fields;
+  *os << "row " << f.Row << " finished " << f.Finished << " paused " << f.Paused << " text " << f.TextPos
+      << " pattern " << f.PatternPos << " shift " << f.Shift << " comparisons " << f.Comparisons << " hash "
+      << f.HashComparisons << " window " << f.WindowHash << " pattern hash " << f.PatternHash << " leading " << f.LeadingWeight
+      << " table " << static_cast<int>(f.Tables.Table) << " " << f.Tables.I << "," << f.Tables.J << " lines " << f.LineBits << " line " << v.StepLine;
+}
+
+namespace {
+
 /// Everything a run can change, the matrix byte for byte.
 struct Snapshot {
-  int32_t Row;
-  bool Finished;
-  bool Paused;
-  int32_t TextPos;
-  int32_t PatternPos;
-  int32_t Shift;
-  int32_t Comparisons;
-  int32_t HashComparisons;
-  int32_t PatternHash;
-  int32_t WindowHash;
-  int32_t LeadingWeight;
+  /// Compared whole, so a value a step back forgets shows here.
+  MatchingRunValues Run;
   std::array<int32_t, TIllesztes::kNextSize + 1> Next;
   std::array<int32_t, 256> Last;
   std::vector<int32_t> GoodSuffix;
@@ -63,10 +67,7 @@ Snapshot Take(const TIllesztes& s, const MemoryLineSink& results) {
       out += kCellBytes;
     }
   }
-  return {s.Row,        s.Finished,    s.Paused,         s.TextPos,    s.PatternPos,
-          s.Shift,      s.Comparisons, s.HashComparisons, s.PatternHash, s.WindowHash,
-          s.LeadingWeight, s.Next,     s.Last,            s.GoodSuffix, matrix,
-          results.Lines()};
+  return {s.RunValues(), s.Next, s.Last, s.GoodSuffix, matrix, results.Lines()};
 }
 
 /// The first cell that differs, as "row,col", or empty.
@@ -79,17 +80,9 @@ std::string MatrixDifference(const std::string& expected, const std::string& act
   return "";
 }
 
-/// Field by field, so a failure names what differs.
+/// Part by part, so a failure names what differs.
 void ExpectSame(const Snapshot& expected, const Snapshot& actual) {
-  EXPECT_EQ(actual.Row, expected.Row);
-  EXPECT_EQ(actual.Finished, expected.Finished);
-  EXPECT_EQ(actual.Paused, expected.Paused);
-  EXPECT_EQ(actual.TextPos, expected.TextPos);
-  EXPECT_EQ(actual.PatternPos, expected.PatternPos);
-  EXPECT_EQ(actual.Shift, expected.Shift);
-  EXPECT_EQ(actual.Comparisons, expected.Comparisons);
-  EXPECT_EQ(actual.HashComparisons, expected.HashComparisons);
-  EXPECT_EQ(actual.WindowHash, expected.WindowHash);
+  EXPECT_EQ(actual.Run, expected.Run);
   EXPECT_EQ(MatrixDifference(expected.Matrix, actual.Matrix), "");
   EXPECT_EQ(actual.Results, expected.Results);
   EXPECT_TRUE(actual == expected) << "the tables or hashes differ";
@@ -170,11 +163,11 @@ TEST_F(MatchingUndo, StepBackRestoresTheStateBeforeEachKindOfStep) {
     const Snapshot before = Now();
     state.Step();
     const Snapshot after = Now();
-    ASSERT_EQ(after.Row - before.Row, c.rowsAdded);
-    ASSERT_EQ(after.Comparisons - before.Comparisons, c.comparisonsAdded);
-    ASSERT_EQ(after.HashComparisons - before.HashComparisons, c.hashComparisonsAdded);
+    ASSERT_EQ(after.Run.Fields.Row - before.Run.Fields.Row, c.rowsAdded);
+    ASSERT_EQ(after.Run.Fields.Comparisons - before.Run.Fields.Comparisons, c.comparisonsAdded);
+    ASSERT_EQ(after.Run.Fields.HashComparisons - before.Run.Fields.HashComparisons, c.hashComparisonsAdded);
     ASSERT_EQ(after.Results.size() - before.Results.size(), static_cast<std::size_t>(c.linesAdded));
-    ASSERT_EQ(after.Finished, c.ends);
+    ASSERT_EQ(after.Run.Fields.Finished, c.ends);
     ASSERT_TRUE(state.CanStepBack());
     state.StepBack();
     ExpectSame(before, Now());

@@ -35,7 +35,8 @@ void TGraf::NewGraph(bool undirected, bool unweighted) {
 
 void TGraf::ReleaseGraph() {
   ForgetSteps();
-  lastLines_ = 0;
+  LineBits = 0;
+  stepLine_.clear();
   SelectedVertex = nullptr;
   Sheet.Dragging = false;
   Clear();
@@ -46,7 +47,8 @@ void TGraf::ReleaseGraph() {
 
 void TGraf::ClearResults() {
   ForgetSteps();
-  lastLines_ = 0;
+  LineBits = 0;
+  stepLine_.clear();
   Controls.DList().Clear();
   Controls.PiList().Clear();
   Queue.Clear();
@@ -71,7 +73,8 @@ void TGraf::StepAlgorithm() {
   if (!Finished) {
     const GraphAlgorithm* const algorithm = AlgorithmOfCode(AlgorithmCode);
     BeginStep();
-    lastLines_ = 0;
+    LineBits = 0;
+    stepLine_.clear();
     try {
       if (!algorithm || !algorithm->tick(*this)) {
         if (algorithm) ReportLines({PseudocodeLineCount(algorithm->pseudocode())});
@@ -93,14 +96,14 @@ void TGraf::StepAlgorithm() {
 std::vector<int32_t> TGraf::LastLines() const {
   std::vector<int32_t> lines;
   for (int32_t line = 1; line < 32; ++line) {
-    if ((lastLines_ >> line) & 1U) lines.push_back(line);
+    if ((LineBits >> line) & 1U) lines.push_back(line);
   }
   return lines;
 }
 
 void TGraf::ReportLines(std::initializer_list<int32_t> lines) {
   for (const int32_t line : lines) {
-    if (line >= 1 && line < 32) lastLines_ |= uint32_t{1} << line;
+    if (line >= 1 && line < 32) LineBits |= uint32_t{1} << line;
   }
 }
 

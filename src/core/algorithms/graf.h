@@ -13,6 +13,7 @@
 #include "algorithms/graph_algorithms.h"
 #include "algorithms/graph_controls.h"
 #include "algorithms/graph_forecast.h"
+#include "algorithms/graph_run.h"
 #include "algorithms/step_history.h"
 #include "draw/mouse_button.h"
 #include "draw/rajz.h"
@@ -26,23 +27,16 @@ namespace zendolo {
 
 /// The graph window's graph: the graph layer with a backup, the drawing sheet,
 /// the work containers and the state of the running animation.
-struct TGraf : TGrafAlap {
+struct TGraf : TGrafAlap, GraphRunFields {
   TGrafAlap Backup;
   TRajzlap Sheet;
   TCsucs* SelectedVertex = nullptr;
   int32_t NextLabel = 1;
   uint8_t AlgorithmCode = 0;
-  bool Finished = true;
-  bool Paused = true;
   TSor Queue;
   TVerem Stack;
   TVerem Stack2;
-  /// A DepthFirstPhase of the two-pass depth-first algorithms.
-  uint8_t Phase = kAcyclicPass;
   TextSink* NextLabelEdit = nullptr;
-  int32_t FloydK = 0;
-  int32_t FloydI = 0;
-  int32_t FloydJ = 0;
 
   /// Binds the graph to its window; call NewGraph before use.
   explicit TGraf(GraphControls& controls) : Controls(controls) {}
@@ -85,7 +79,8 @@ struct TGraf : TGrafAlap {
     if (code == AlgorithmCode) return;
     AlgorithmCode = code;
     ForgetSteps();
-    lastLines_ = 0;
+    LineBits = 0;
+    stepLine_.clear();
   }
   /// The bytes the step history owns, never more than its limit.
   std::size_t HistoryBytes() const { return history_.Bytes(); }
@@ -96,6 +91,13 @@ struct TGraf : TGrafAlap {
   /// step now last. Empty after NewGraph, ReleaseGraph, ClearResults and a
   /// start that failed.
   std::vector<int32_t> LastLines() const;
+  /// The sentence, in Windows-1250, on what the last step did; empty where
+  /// LastLines is, and after StepBack that of the step now last.
+  std::string StepLine() const { return stepLine_; }
+  /// The run's values as they stand: what a step back restores whole.
+  GraphRunValues RunValues() const {
+    return {static_cast<const GraphCounters&>(*this), static_cast<const GraphRunFields&>(*this), stepLine_};
+  }
   /// What the next StepAlgorithm will pick, changing nothing: BFS the vertex it
   /// takes from the queue; depth-first search, topological order and strong
   /// components the vertex it makes grey; Dijkstra and Prim the vertex it
@@ -220,20 +222,11 @@ struct TGraf : TGrafAlap {
   std::optional<EditState> dragStart_;
   /// The steps of the current run.
   StepHistory history_;
-  /// Bit k set: the last start or step carried out pseudocode line k (1..31).
-  uint32_t lastLines_ = 0;
-  /// The counters and line counts before the running step.
+  /// The step's sentence, kept by each step for StepBack.
+  std::string stepLine_;
+  /// The run's values and the line counts before the running step.
   struct StepStart {
-    bool Finished = false;
-    bool TwoNumbers = false;
-    uint8_t Phase = 0;
-    int32_t FloydK = 0;
-    int32_t FloydI = 0;
-    int32_t FloydJ = 0;
-    int32_t Pass = 0;
-    int32_t FirstCounter = 0;
-    int32_t SecondCounter = 0;
-    uint32_t Lines = 0;
+    GraphRunValues Values;
     int DCount = 0;
     int PiCount = 0;
     std::size_t SeenCount = 0;

@@ -13,8 +13,13 @@ namespace {
 
 /// What a graph step keeps beside the old values Set keeps.
 enum KeptAction : uint8_t {
+  /// The graph's counters, the run's fields or the step line as they were
+  /// before the step, each whole.
+  kRunCounters = 1,
+  kRunFields,
+  kStepLine,
   /// `d`, `pi` or the seen edges had this many lines or members.
-  kDCount = 1,
+  kDCount,
   kPiCount,
   kSeenCount,
   /// pi's last line before the step rewrote it.
@@ -93,16 +98,7 @@ uint8_t StackNumber(const TGraf& g, const TVerem& stack) { return &stack == &g.S
 
 void TGraf::BeginStep() {
   history_.BeginStep();
-  stepStart_ = {.Finished = Finished,
-                .TwoNumbers = TwoNumbers,
-                .Phase = Phase,
-                .FloydK = FloydK,
-                .FloydI = FloydI,
-                .FloydJ = FloydJ,
-                .Pass = Pass,
-                .FirstCounter = FirstCounter,
-                .SecondCounter = SecondCounter,
-                .Lines = lastLines_,
+  stepStart_ = {.Values = RunValues(),
                 .DCount = Controls.DList().Count(),
                 .PiCount = Controls.PiList().Count(),
                 .SeenCount = SeenEdges.Count()};
@@ -112,16 +108,16 @@ void TGraf::BeginStep() {
 void TGraf::EndStep() {
   Recorder = nullptr;
   const StepStart& s = stepStart_;
-  history_.KeepIfChanged(Finished, s.Finished);
-  history_.KeepIfChanged(TwoNumbers, s.TwoNumbers);
-  history_.KeepIfChanged(Phase, s.Phase);
-  history_.KeepIfChanged(FloydK, s.FloydK);
-  history_.KeepIfChanged(FloydI, s.FloydI);
-  history_.KeepIfChanged(FloydJ, s.FloydJ);
-  history_.KeepIfChanged(Pass, s.Pass);
-  history_.KeepIfChanged(FirstCounter, s.FirstCounter);
-  history_.KeepIfChanged(SecondCounter, s.SecondCounter);
-  history_.KeepIfChanged(lastLines_, s.Lines);
+  // Each part whole, and only when the step changed it, to keep the records
+  // small; the binding stops compiling when the values gain a part not kept here.
+  const auto& [counters, fields, line] = s.Values;
+  if (!(static_cast<const GraphCounters&>(*this) == counters)) {
+    history_.KeepAction(kRunCounters, StepHistory::Data(counters));
+  }
+  if (!(static_cast<const GraphRunFields&>(*this) == fields)) {
+    history_.KeepAction(kRunFields, StepHistory::Data(fields));
+  }
+  if (stepLine_ != line) history_.KeepAction(kStepLine, line);
   // Undone first: the lists and the set only grew, or were emptied along
   // with a kept object that puts them back whole.
   if (Controls.DList().Count() != s.DCount) history_.KeepAction(kDCount, StepHistory::Data(s.DCount));
@@ -140,6 +136,11 @@ void TGraf::StepBack() {
 void TGraf::Undo(const StepHistory::Undone& undone) {
   std::string_view data = undone.data;
   switch (undone.op) {
+    case kRunCounters:
+      static_cast<GraphCounters&>(*this) = StepHistory::Take<GraphCounters>(data);
+      break;
+    case kRunFields: static_cast<GraphRunFields&>(*this) = StepHistory::Take<GraphRunFields>(data); break;
+    case kStepLine: stepLine_ = data; break;
     case kDCount: Controls.DList().Truncate(StepHistory::Take<int>(data)); break;
     case kPiCount: Controls.PiList().Truncate(StepHistory::Take<int>(data)); break;
     case kSeenCount: SeenEdges.Truncate(StepHistory::Take<std::size_t>(data)); break;

@@ -54,18 +54,24 @@ struct TCsucs {
   ~TCsucs() { FreeChain(Next); }
 };
 
+/// The counters and the number display the algorithms set on the graph; a
+/// step back restores them whole.
+struct GraphCounters {
+  int32_t Pass = -1;
+  int32_t FirstCounter = -1;
+  int32_t SecondCounter = -1;
+  bool TwoNumbers = true;
+  friend bool operator==(const GraphCounters&, const GraphCounters&) = default;
+};
+
 /// The graph: vertices and their arc lists in insertion order, with the flags,
 /// counters and pair sets the editing, drawing and algorithms share.
-struct TGrafAlap {
+struct TGrafAlap : GraphCounters {
   std::unique_ptr<TCsucs> FirstVertex;
   bool Undirected = false;
   bool Unweighted = false;
   TCsucs* StartVertex = nullptr;
-  int32_t Pass = -1;
-  int32_t FirstCounter = -1;
-  int32_t SecondCounter = -1;
   bool ShowNumbers = false;
-  bool TwoNumbers = true;
   TParLista OppositePairs{TParLista::Lookup::kIndexed};
   TParLista SeenEdges{TParLista::Lookup::kIndexed};
   /// The history of a step being kept to undo; it keeps the old value of

@@ -14,8 +14,9 @@ namespace zendolo {
 
 namespace {
 
-/// What a step keeps beside old values and letters: Results had this many lines.
-constexpr uint8_t kResultCount = 1;
+/// What a matching step keeps beside the cells it wrote: the result count,
+/// and the run's fields and step line as they were before it, each whole.
+enum KeptAction : uint8_t { kResultCount = 1, kRunFields, kStepLine };
 
 /// The step lines more than one matcher says, one sentence a line, in the
 /// words of the matchers' own tables.
@@ -44,7 +45,7 @@ const TCella& TIllesztes::Cell(int32_t row, int32_t col) const {
 
 void TIllesztes::ResetGrid() {
   history_.Clear();
-  lastLines_ = 0;
+  LineBits = 0;
   stepLine_.clear();
   Tables = {};
   for (auto& row : Cells) {
@@ -61,7 +62,7 @@ void TIllesztes::Load(std::string_view text, std::string_view pattern) {
   Row = 1;
   Comparisons = 0;
   HashComparisons = 0;
-  lastLines_ = 0;
+  LineBits = 0;
   Results.Clear();
 }
 
@@ -73,7 +74,7 @@ void TIllesztes::Start(bool stepMode, std::string_view alphabet) {
   history_.Clear();
   Results.Append(chosen.Title);
   Results.Append("");
-  lastLines_ = 0;
+  LineBits = 0;
   stepLine_.clear();
   Tables = {};
   if (!(TablesStepByStep && StartTables())) (this->*chosen.Start)();
@@ -85,7 +86,7 @@ void TIllesztes::Step() {
   if (Finished || Algorithm >= kMatchingAlgorithms.size()) return;
   BeginStep();
   try {
-    lastLines_ = 0;
+    LineBits = 0;
     if (InTablePhase()) {
       StepTables();
     } else if (!(this->*kMatchingAlgorithms[Algorithm].Step)()) {
@@ -101,36 +102,18 @@ void TIllesztes::Step() {
 
 void TIllesztes::BeginStep() {
   history_.BeginStep();
-  history_.KeepString(stepLine_);
-  stepStart_ = {.Row = Row,
-                .TextPos = TextPos,
-                .PatternPos = PatternPos,
-                .Shift = Shift,
-                .Comparisons = Comparisons,
-                .HashComparisons = HashComparisons,
-                .WindowHash = WindowHash,
-                .Finished = Finished,
-                .Lines = lastLines_,
-                .ResultCount = Results.Count(),
-                .Tables = Tables,
-                .PatternHash = PatternHash,
-                .LeadingWeight = LeadingWeight};
+  stepStart_ = {.Values = RunValues(), .ResultCount = Results.Count()};
 }
 
 void TIllesztes::EndStep() {
   const StepStart& s = stepStart_;
-  history_.KeepIfChanged(Row, s.Row);
-  history_.KeepIfChanged(TextPos, s.TextPos);
-  history_.KeepIfChanged(PatternPos, s.PatternPos);
-  history_.KeepIfChanged(Shift, s.Shift);
-  history_.KeepIfChanged(Comparisons, s.Comparisons);
-  history_.KeepIfChanged(HashComparisons, s.HashComparisons);
-  history_.KeepIfChanged(WindowHash, s.WindowHash);
-  history_.KeepIfChanged(Finished, s.Finished);
-  history_.KeepIfChanged(lastLines_, s.Lines);
-  history_.KeepIfChanged(Tables, s.Tables);
-  history_.KeepIfChanged(PatternHash, s.PatternHash);
-  history_.KeepIfChanged(LeadingWeight, s.LeadingWeight);
+  // Each part whole, and only when the step changed it, to keep the records
+  // small; the binding stops compiling when the values gain a part not kept here.
+  const auto& [fields, line] = s.Values;
+  if (!(static_cast<const MatchingRunFields&>(*this) == fields)) {
+    history_.KeepAction(kRunFields, StepHistory::Data(fields));
+  }
+  if (stepLine_ != line) history_.KeepAction(kStepLine, line);
   if (Results.Count() != s.ResultCount) history_.KeepAction(kResultCount, StepHistory::Data(s.ResultCount));
   history_.EndStep();
 }
@@ -139,7 +122,14 @@ void TIllesztes::StepBack() {
   if (!CanStepBack()) return;
   history_.UndoStep([this](const StepHistory::Undone& undone) {
     std::string_view data = undone.data;
-    if (undone.op == kResultCount) Results.Truncate(StepHistory::Take<int>(data));
+    switch (undone.op) {
+      case kResultCount: Results.Truncate(StepHistory::Take<int>(data)); break;
+      case kRunFields:
+        static_cast<MatchingRunFields&>(*this) = StepHistory::Take<MatchingRunFields>(data);
+        break;
+      case kStepLine: stepLine_ = data; break;
+      default: break;
+    }
   });
   Paused = true;
 }
@@ -147,7 +137,7 @@ void TIllesztes::StepBack() {
 std::vector<int32_t> TIllesztes::LastLines() const {
   std::vector<int32_t> lines;
   for (int32_t line = 1; line < 32; ++line) {
-    if ((lastLines_ >> line) & 1U) lines.push_back(line);
+    if ((LineBits >> line) & 1U) lines.push_back(line);
   }
   return lines;
 }
@@ -173,7 +163,7 @@ void TIllesztes::SayFoundOrPastTheText(bool found) {
 
 void TIllesztes::ReportLines(std::initializer_list<int32_t> lines) {
   for (const int32_t line : lines) {
-    if (line >= 1 && line < 32) lastLines_ |= uint32_t{1} << line;
+    if (line >= 1 && line < 32) LineBits |= uint32_t{1} << line;
   }
 }
 
@@ -203,7 +193,7 @@ std::vector<std::string> illesztes::CurrentPseudocodeLines(const TIllesztes& sta
 void TIllesztes::EndRun() {
   Finished = true;
   Paused = true;
-  lastLines_ = 0;
+  LineBits = 0;
   ReportLines({PseudocodeLineCount(kMatchingAlgorithms[Algorithm].Pseudocode())});
   Results.Append(msg::kComparisons.str() + IntToStr(Comparisons));
 }

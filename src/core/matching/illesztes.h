@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "algorithms/step_history.h"
@@ -40,13 +41,61 @@ std::vector<std::string> PseudocodeLines(uint8_t algorithm);
 
 }  // namespace illesztes
 
+/// The values of a matching run a step may change, apart from the cells and
+/// the result lines, which the step's record keeps one by one. A value a step
+/// changes belongs here, so that a step back restores it with the rest.
+struct MatchingRunFields {
+  /// The current copy of the pattern stands in matrix row PatternRow() = Row + 1.
+  int32_t Row = 1;
+  bool Finished = true;
+  /// Timer ticks do not step.
+  bool Paused = true;
+  /// Knuth-Morris-Pratt: 0-based text position of the next comparison.
+  int32_t TextPos = 0;
+  /// 1-based pattern position of the next comparison, except: Knuth-Morris-Pratt
+  /// 0-based, also the number of characters matched; Boyer-Moore counts down
+  /// from m, 0 once an occurrence is complete; Quick-search 0 once the last
+  /// alignment failed; Rabin-Karp 0 while the next step compares hashes.
+  int32_t PatternPos = 0;
+  /// Every algorithm but Knuth-Morris-Pratt: pattern character k lies under
+  /// text character Shift + k.
+  int32_t Shift = 0;
+  /// Character comparisons of the current run.
+  int32_t Comparisons = 0;
+  /// Rabin-Karp: hash comparisons of the current run, counted apart from Comparisons.
+  int32_t HashComparisons = 0;
+  /// Hash of the text letters under the current copy.
+  int32_t WindowHash = 0;
+  /// Rabin-Karp: the pattern's hash.
+  int32_t PatternHash = 0;
+  /// kHashBase to the power m - 1, modulo kHashModulus: the weight of the
+  /// letter that leaves the window when it rolls on.
+  int32_t LeadingWeight = 1;
+  /// The table phase of the current run; its Table is kNone outside it.
+  illesztes::TableBuild Tables;
+  /// Bit k set: the last start or step carried out pseudocode line k (1..31).
+  uint32_t LineBits = 0;
+  friend bool operator==(const MatchingRunFields&, const MatchingRunFields&) = default;
+};
+static_assert(std::is_trivially_copyable_v<MatchingRunFields>, "the step history keeps it as bytes");
+
+/// Every value of a matching run a step may change but the cells and the
+/// result lines: the step history copies it before each step and a step back
+/// restores it whole.
+struct MatchingRunValues {
+  MatchingRunFields Fields;
+  /// The step's sentence, Windows-1250; empty before the first step.
+  std::string StepLine;
+  friend bool operator==(const MatchingRunValues&, const MatchingRunValues&) = default;
+};
+
 /// The matching state behind the pattern-matching window: a text, a pattern, the
 /// indices, counters and tables of one run and a 30 x 30 matrix of letter
 /// cells, advanced one comparison per Step. Row 1 of the matrix holds the text;
 /// every tried alignment of the pattern stands in a row of its own below it,
 /// column k under text position k. Each algorithm is a row of
 /// kMatchingAlgorithms: a start and a step of its own.
-class TIllesztes {
+class TIllesztes : public MatchingRunFields {
  public:
   /// Side of the cell matrix.
   static constexpr int32_t kGridSize = 30;
@@ -76,25 +125,8 @@ class TIllesztes {
 
   /// Font size ResetGrid gives every cell.
   int32_t FontSize = 11;
-  /// The current copy of the pattern stands in matrix row PatternRow() = Row + 1.
-  int32_t Row = 1;
-  bool Finished = true;
-  /// Timer ticks do not step.
-  bool Paused = true;
   /// One of kBruteForce .. kRabinKarp.
   uint8_t Algorithm = kBruteForce;
-  /// Knuth-Morris-Pratt: 0-based text position of the next comparison.
-  int32_t TextPos = 0;
-  /// 1-based pattern position of the next comparison, except: Knuth-Morris-Pratt
-  /// 0-based, also the number of characters matched; Boyer-Moore counts down
-  /// from m, 0 once an occurrence is complete; Quick-search 0 once the last
-  /// alignment failed; Rabin-Karp 0 while the next step compares hashes.
-  int32_t PatternPos = 0;
-  /// Every algorithm but Knuth-Morris-Pratt: pattern character k lies under
-  /// text character Shift + k.
-  int32_t Shift = 0;
-  /// Character comparisons of the current run.
-  int32_t Comparisons = 0;
   /// Next[q] (q = 1..kNextSize; index 0 unused): length of the longest proper
   /// prefix of the first q pattern characters that is also their suffix.
   std::array<int32_t, kNextSize + 1> Next{};
@@ -104,14 +136,6 @@ class TIllesztes {
   /// Boyer-Moore: GoodSuffix[j] (j = 0..m) is the shift after a mismatch at
   /// pattern position j that keeps every match of the part already compared.
   std::vector<int32_t> GoodSuffix;
-  /// Rabin-Karp: hash comparisons of the current run, counted apart from Comparisons.
-  int32_t HashComparisons = 0;
-  int32_t PatternHash = 0;
-  /// Hash of the text letters under the current copy.
-  int32_t WindowHash = 0;
-  /// kHashBase to the power m - 1, modulo kHashModulus: the weight of the
-  /// letter that leaves the window when it rolls on.
-  int32_t LeadingWeight = 1;
   /// Row r, column k (both from 1) is Cells[r - 1][k - 1]; prefer Cell(r, k).
   std::array<std::array<TCella, kGridSize>, kGridSize> Cells{};
   /// Windows-1250 bytes, compared byte for byte.
@@ -126,8 +150,6 @@ class TIllesztes {
   /// the table phase, which builds the table step by step before the matcher
   /// starts. Read at Start only.
   bool TablesStepByStep = false;
-  /// The table phase of the current run; its Table is kNone outside it.
-  illesztes::TableBuild Tables;
 
   /// Cell in row and column 1..kGridSize; other indices raise std::out_of_range.
   const TCella& Cell(int32_t row, int32_t col) const;
@@ -170,7 +192,7 @@ class TIllesztes {
   /// it is: they were another algorithm's once a new one is chosen.
   void ForgetRun() {
     history_.Clear();
-    lastLines_ = 0;
+    LineBits = 0;
     stepLine_.clear();
   }
   /// Undoes the last kept step, the ending one too: the indices, counters, Row,
@@ -191,6 +213,8 @@ class TIllesztes {
   /// After StepBack the line of the step now last. Empty after Load,
   /// ResetGrid and ForgetRun, and before any Start.
   std::string StepLine() const { return stepLine_; }
+  /// The run's values as they stand: what a step back restores whole.
+  MatchingRunValues RunValues() const { return {static_cast<const MatchingRunFields&>(*this), stepLine_}; }
   /// The shift the next Step moves the pattern to (its character k then lies
   /// under text character shift + k), when that step places a new copy;
   /// nullopt when it compares without shifting, ends the run, or the run is
@@ -270,24 +294,12 @@ class TIllesztes {
   static bool AllInAlphabet(std::string_view alphabet, std::string_view s);
 
  private:
-  /// The fields a step may change, as they were before it. No step changes
-  /// the texts; a matcher's step changes no table either, while a step of the
-  /// table phase keeps the entry it writes itself.
+  /// The run's values and the result count before the running step. No step
+  /// changes the texts; a matcher's step changes no table either, while a step
+  /// of the table phase keeps the entry it writes itself.
   struct StepStart {
-    int32_t Row = 0;
-    int32_t TextPos = 0;
-    int32_t PatternPos = 0;
-    int32_t Shift = 0;
-    int32_t Comparisons = 0;
-    int32_t HashComparisons = 0;
-    int32_t WindowHash = 0;
-    bool Finished = false;
-    uint32_t Lines = 0;
+    MatchingRunValues Values;
     int ResultCount = 0;
-    illesztes::TableBuild Tables;
-    /// The step that ends the table phase starts the matcher, which sets these.
-    int32_t PatternHash = 0;
-    int32_t LeadingWeight = 0;
   };
 
   /// Opens the step's record with the fields before it.
@@ -302,8 +314,6 @@ class TIllesztes {
   /// few kilobytes; longer texts stop at the history's limit.
   StepHistory history_;
   StepStart stepStart_;
-  /// Bit k set: the last step carried out pseudocode line k (1..31).
-  uint32_t lastLines_ = 0;
 
   // The table phase (table_phase.cpp).
   /// Sets up the chosen algorithm's table phase; false, setting up nothing,
