@@ -41,6 +41,7 @@ constexpr auto kSecondRootReason = cp1250::Text(
 
 using depth_first::AppendLines;
 using depth_first::Move;
+using enum DepthFirstPhase;
 
 void ColourComponents(TGraf& g) {
   uint32_t t = 0;

@@ -37,6 +37,7 @@ static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
 
 using depth_first::AppendLines;
 using depth_first::Move;
+using enum DepthFirstPhase;
 
 bool TickAcyclicPass(TGraf& g) {
   LineSink& pi = g.Controls.PiList();
