@@ -50,7 +50,7 @@ class ControlsOver final : public GraphControls {
   void SetWeightEditVisible(bool) override {}
   void SetEditModeIndex(int) override {}
   void SetEdgeTypeIndex(int) override {}
-  void SetIdleControls() override {}
+  void RunEnded() override {}
 
   Lines d;
   Lines pi;

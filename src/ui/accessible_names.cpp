@@ -60,7 +60,7 @@ constexpr AccessibleName kPseudocodeWindow[] = {
 /// The run controls' buttons and check box are named by their captions.
 constexpr AccessibleName kRunControls[] = {
     {"kesleltetes", ui_text::kDelayName},
-    {"tipp", ui_text::kShiftGuessName},
+    {"tipp", ui_text::kGuessedNumberName},
 };
 
 std::span<const AccessibleName> TableOf(NamedControls which) {

@@ -7,17 +7,7 @@
 #include <algorithm>
 #include <array>
 
-#include "encoding.h"
-#include "text/ui_texts.h"
-
 namespace zendolo::ui {
-
-QString StepBackToolTip(std::size_t kept, bool forgotten) {
-  const QString action = ToQString(ui_text::kStepBackAction).arg(kLeftArrowSign);
-  if (kept == 0) return action;
-  const QString reach = ToQString(forgotten ? ui_text::kStepBackReachForgotten.view() : ui_text::kStepBackReach.view());
-  return reach.arg(kept) + QLatin1Char('\n') + action;
-}
 
 namespace {
 

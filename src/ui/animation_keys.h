@@ -4,8 +4,7 @@
 #include <QObject>
 #include <QPushButton>
 #include <QShortcut>
-#include <QString>
-#include <cstddef>
+#include <QChar>
 #include <vector>
 
 #include "run/run_controller.h"
@@ -58,11 +57,6 @@ class AnimationKeys final {
 /// The arrow keys' signs in the tooltips: Windows-1250, the texts' code page, lacks them.
 inline constexpr QChar kLeftArrowSign{u'\u2190'};
 inline constexpr QChar kRightArrowSign{u'\u2192'};
-
-/// "Vissza"'s tooltip: with steps kept, a sentence on how many it can undo
-/// (and, when earlier ones were forgotten, why no more), then what it does
-/// and its keys.
-QString StepBackToolTip(std::size_t kept, bool forgotten);
 
 /// Keeps the keys that type or move the cursor for an edit or an editable
 /// combo box that takes typing: Space, the arrows and Backspace, and Enter in

@@ -59,7 +59,7 @@ TForm1::TForm1(Platform platform, TForm2& help, QWidget* parent)
       Button3(ToQString(ui_text::kDecrease), &Panel2),
       Label1(ToQString(ui_text::kAlgorithmCaption), &Panel2),
       algvalaszt(&Panel2),
-      Label2(QStringLiteral("Késleltetés (ms)"), &Panel2),
+      Label2(ToQString(ui_text::kDelayCaption), &Panel2),
       Label3(ToQString(ui_text::kResultsCaption), &central_),
       results_(central_),
       Label6(ToQString(ui_text::kStacksCaption), &central_),

@@ -65,8 +65,7 @@ class TForm1 final : public QMainWindow, public GraphControls {
   void SetEditModeIndex(int index) override { RadioGroup1.SetIndex(index); }
   void SetEdgeTypeIndex(int index) override { RadioGroup2.SetIndex(index); }
   void SetWeightEditVisible(bool visible) override;
-  /// The engine ended the run: a new or opened graph, a reset, or the last step.
-  void SetIdleControls() override { run_.Controller().RunEnded(); }
+  void RunEnded() override { run_.Controller().RunEnded(); }
 
  private:
   void BuildLayout();

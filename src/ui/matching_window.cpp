@@ -61,7 +61,7 @@ Tmintaillesztok::Tmintaillesztok(Platform platform, TForm2& help, QWidget* paren
       minta(&central_),
       ABC(&central_),
       Panel2(&central_),
-      Label2(QStringLiteral("Késleltetés (ms)"), &Panel2),
+      Label2(ToQString(ui_text::kDelayCaption), &Panel2),
       Label1(ToQString(ui_text::kAlgorithmCaption), &Panel2),
       algvalaszt(&Panel2),
       run_(*this, central_, Panel2, machine_, RunState::kCreated, guard_, algvalaszt),

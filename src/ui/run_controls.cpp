@@ -192,7 +192,13 @@ void RunControlsView::ShowAnswerControls(const QuestionControls& lines) {
 }
 
 void RunControlsView::ShowStepsKept(std::size_t kept, bool forgotten) {
-  vissza.setToolTip(StepBackToolTip(kept, forgotten));
+  const QString action = ToQString(ui_text::kStepBackAction).arg(kLeftArrowSign);
+  if (kept == 0) {
+    vissza.setToolTip(action);
+    return;
+  }
+  const QString reach = ToQString(forgotten ? ui_text::kStepBackReachForgotten.view() : ui_text::kStepBackReach.view());
+  vissza.setToolTip(reach.arg(kept) + QLatin1Char('\n') + action);
 }
 
 }  // namespace zendolo::ui

@@ -76,7 +76,9 @@ class RunControlsView final {
   /// Shows the controller's controls and question lines, and returns the
   /// controls for the window's own editors.
   RunControls Refresh();
-  /// "Vissza" tells how many steps it can undo.
+  /// "Vissza"'s tooltip: with steps kept, a sentence on how many it can undo
+  /// (and, when earlier ones were forgotten, why no more), then what it does
+  /// and its keys.
   void ShowStepsKept(std::size_t kept, bool forgotten);
 
   /// An answer collected by the window (a vertex pressed or released on the

@@ -7,14 +7,16 @@
 #include "files/safe_file.h"
 #include "matching/illesztes.h"
 #include "text/cp1250.h"
+#include "text/pseudocode.h"
 
 namespace zendolo {
 namespace {
 
-/// The lines of a help page's pseudocode block, as the reader sees them.
-std::vector<std::string> PagePseudocode(const std::string& page) {
+/// The lines of a help page's pseudocode block, as the reader sees them:
+/// the algorithm's own, or its table phase's (the block of class "tabla").
+std::vector<std::string> PagePseudocode(const std::string& page, bool tablePhase = false) {
   const std::string html = ReadFileBytes(std::string(ZENDOLO_HELP_DIR) + "/" + page);
-  const std::string open = "<pre class=\"pszeudokod\">";
+  const std::string open = tablePhase ? "<pre class=\"pszeudokod tabla\">" : "<pre class=\"pszeudokod\">";
   const std::size_t from = html.find(open);
   if (from == std::string::npos) return {};
   const std::size_t to = html.find("</pre>", from);
@@ -43,6 +45,15 @@ TEST(HelpPages, EachMatchingPageShowsItsAlgorithmsPseudocodeWordForWord) {
   for (std::size_t algorithm = 0; algorithm < kMatchingAlgorithms.size(); ++algorithm) {
     const std::string page(kMatchingAlgorithms[algorithm].HelpPage);
     EXPECT_EQ(PagePseudocode(page), AsUtf8(illesztes::PseudocodeLines(static_cast<uint8_t>(algorithm)))) << page;
+  }
+}
+
+TEST(HelpPages, EachMatchingPageShowsItsTablePhasesPseudocodeWordForWord) {
+  for (std::size_t algorithm = 0; algorithm < kMatchingAlgorithms.size(); ++algorithm) {
+    const std::string page(kMatchingAlgorithms[algorithm].HelpPage);
+    const auto tablePhase = static_cast<uint8_t>(algorithm);
+    EXPECT_EQ(PagePseudocode(page, true), AsUtf8(NumberedPseudocodeLines(illesztes::TablePseudocode(tablePhase))))
+        << page;
   }
 }
 

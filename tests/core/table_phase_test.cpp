@@ -281,7 +281,7 @@ TEST(TablePhase, EachTableShowsItsEntriesUnderTheirLettersWithItsLinesAndSentenc
     std::vector<std::pair<std::vector<int32_t>, std::string>> steps;
   };
   const Case cases[] = {
-      {kKMP, "AABA", "AB", "Indítás: next[1] = 0, mert egyetlen betűnek nincs valódi eleje; i = 1 és j = 0.", {"A A B A", "0 1 0", "", ""},
+      {kKMP, "AABA", "AB", "Indítás: next[1] = 0, mert egyetlen betűnek nincs valódi eleje; i = 1 és j = 0.", {"A A B A", "0 1 0", "_ _ A A B A", ""},
        {{{3, 4}, "P[2] = P[1] = A, így next[2] = 1: a P[1..2] leghosszabb valódi eleje, amely a vége is, 1 hosszú."},
         {{3, 5, 7},
          "P[3] = B eltér a P[2] = A betűtől, így j := next[1] = 0: a P[1..1] leghosszabb valódi eleje, amely a vége "

@@ -24,7 +24,7 @@ class FakeGraphControls final : public GraphControls {
   void SetEditModeIndex(int index) override { editModeIndex = index; }
   void SetEdgeTypeIndex(int index) override { edgeTypeIndex = index; }
   void SetWeightEditVisible(bool visible) override { weightEditVisible = visible; }
-  void SetIdleControls() override { ++idleCount; }
+  void RunEnded() override { ++idleCount; }
 
   MemoryLineSink d;
   MemoryLineSink pi;

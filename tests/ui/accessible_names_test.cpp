@@ -83,7 +83,7 @@ TEST_F(AccessibleNames, TheDrawingsTheListsAndTheSignButtonsSayWhatTheyAre) {
                         Case{&windows.Form1(), "Button2", "Növelés (inc)"},
                         Case{&windows.Form1(), "CheckBox1", "Két, csúcshoz tartozó szám megjelenítésa (pl.: mszám,bszám)"},
                         Case{&windows.Form1(), "start", "Start"},
-                        Case{&windows.mintaillesztok(), "tipp", "Az új eltolás"},
+                        Case{&windows.mintaillesztok(), "tipp", "A tippelt szám"},
                         Case{&windows.Form2(), "backctrl", "Vissza"},
                         Case{&windows.FoAblak, "MainMenu1", "Főmenü"},
                         Case{&windows.Form1(), "pszeudokodLista", "A pszeudokód sorai"}}) {

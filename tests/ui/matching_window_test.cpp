@@ -668,6 +668,8 @@ TEST_F(MatchingWindowTest, TablakBuildsTheNextTableStepByStepAndTheGridAndPseudo
   EXPECT_EQ(window.State().Cell(3, 2).Letter, "1");
   EXPECT_EQ(Ink(3, 2), kBlue) << "the entry just written";
   EXPECT_EQ(Ink(2, 2), kBlue) << "the letters compared";
+  EXPECT_EQ(Ink(4, 2), kBlue) << "the pattern against itself";
+  EXPECT_EQ(window.State().Cell(4, 2).Letter, "A");
   EXPECT_EQ(code.Highlighted(), (std::vector<int32_t>{3, 4}));
   Click("step");  // next[3] = 2
   EXPECT_EQ(window.State().Cell(3, 3).Letter, "2");

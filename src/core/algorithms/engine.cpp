@@ -29,7 +29,7 @@ void TGraf::NewGraph(bool undirected, bool unweighted) {
   NextLabel = 1;
   NextLabelEdit->SetText(IntToStr(NextLabel));
   ClearResults();
-  Controls.SetIdleControls();
+  Controls.RunEnded();
   Controls.SetEditModeIndex(1);
 }
 
@@ -90,7 +90,7 @@ void TGraf::StepAlgorithm() {
     EndStep();
   }
   Redraw();
-  if (Finished) Controls.SetIdleControls();
+  if (Finished) Controls.RunEnded();
 }
 
 std::vector<int32_t> TGraf::LastLines() const {

@@ -34,8 +34,9 @@ class GraphControls {
   virtual void SetEdgeTypeIndex(int index) = 0;
   /// Shows or hides the weight edit `kovelsuly` with its caption `elsulyfelirat`.
   virtual void SetWeightEditVisible(bool visible) = 0;
-  /// Applies the idle set of enabled controls.
-  virtual void SetIdleControls() = 0;
+  /// The run ended: a new, opened or reset graph, or the run's last step.
+  /// The window's run controller goes idle.
+  virtual void RunEnded() = 0;
 };
 
 }  // namespace zendolo

@@ -99,7 +99,9 @@ std::string LineOf(int32_t line, std::initializer_list<LineValue> values) {
 /// to, the entries under them, the pattern where an entry points into it.
 constexpr int32_t kLetterRow = 2;
 constexpr int32_t kEntryRow = 3;
-/// Boyer-Moore's and Quick-search's pattern row; Boyer-Moore's good-suffix entries stand under it.
+/// Boyer-Moore's and Quick-search's pattern row; Boyer-Moore's good-suffix
+/// entries stand under it. Knuth-Morris-Pratt: the pattern against itself,
+/// shifted so that the letter compared with stands under the letter compared.
 constexpr int32_t kPatternRow = 4;
 constexpr int32_t kGoodSuffixRow = 5;
 /// Quick-search's column header for the letters the pattern lacks.
@@ -128,6 +130,9 @@ struct TablePlan {
   int32_t Stored = 0;
   /// The cells to colour, besides the entry's, which shows as a match.
   std::vector<Mark> Marks;
+  /// Knuth-Morris-Pratt: the column of the first letter of the pattern's copy
+  /// in kPatternRow; 0 leaves the row as it is.
+  int32_t CopyAt = 0;
   std::array<int32_t, 3> Lines{};
   std::string Line;
 };
@@ -170,7 +175,8 @@ TablePlan NextPlan(const TIllesztes& s) {
     plan.After = {TableKind::kNext, t.I, s.Next[static_cast<std::size_t>(t.J)]};
   }
   const TColor color = equal ? TIllesztes::kMatchColor : TIllesztes::kMismatchColor;
-  plan.Marks = {{kLetterRow, q, color}, {kLetterRow, t.J + 1, color}};
+  plan.CopyAt = t.I - t.J + 1;
+  plan.Marks = {{kLetterRow, q, color}, {kPatternRow, q, color}};
   if (equal) {
     plan.Lines = {kNextCompare, kNextMatch};
     plan.Line = LineOf(kNextMatched, {q, t.J + 1, letter});
@@ -310,6 +316,7 @@ bool TIllesztes::StartTables() {
       PutPattern(kLetterRow, 1);
       Next.fill(0);
       PutCellText(kEntryRow, 1, "0");
+      PutPattern(kPatternRow, 2);
       Tables = {TableKind::kNext, 1, 0};
       ReportLines({kNextInit});
       Say(kLines, kNextStarted, {});
@@ -392,6 +399,12 @@ void TIllesztes::StepTables() {
       break;
   }
   if (plan.Entry) PutCellText(plan.Row, plan.Col, IntToStr(plan.Value));
+  if (plan.CopyAt > 0) {
+    for (int64_t col = 1; col < plan.CopyAt; ++col) PutCellText(kPatternRow, col, "");
+    PutPattern(kPatternRow, plan.CopyAt);
+    const int64_t end = int64_t{plan.CopyAt} + PatternLength();
+    for (int64_t col = end; col <= kGridSize; ++col) PutCellText(kPatternRow, col, "");
+  }
   for (int64_t row = illesztes::kFirstTableRow; row <= illesztes::kLastTableRow; ++row) {
     for (int64_t col = 1; col <= kGridSize; ++col) PutColor(row, col, 0);
   }

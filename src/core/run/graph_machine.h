@@ -6,7 +6,7 @@
 namespace zendolo {
 
 /// The graph window's engine as a step machine. The engine draws every step
-/// itself and reports the end of a run through GraphControls::SetIdleControls,
+/// itself and reports the end of a run through GraphControls::RunEnded,
 /// which the window passes on as RunController::RunEnded.
 class GraphMachine final : public StepMachine {
  public:

@@ -92,6 +92,7 @@ inline constexpr auto kUndoItem = cp1250::Text(u8"&Visszavonás");
 inline constexpr auto kRedoItem = cp1250::Text(u8"&Mégis");
 // What both animation windows show.
 inline constexpr auto kAlgorithmCaption = cp1250::Text(u8"Algoritmus");
+inline constexpr auto kDelayCaption = cp1250::Text(u8"Késleltetés (ms)");
 inline constexpr auto kResultsCaption = cp1250::Text(u8"Eredmények");
 inline constexpr auto kMenu = cp1250::Text(u8"&Menü");
 inline constexpr auto kSaveMenu = cp1250::Text(u8"M&entés");
@@ -184,7 +185,7 @@ inline constexpr auto kSecondResultsName = cp1250::Text(u8"Eredmények, második
 inline constexpr auto kDelayName = cp1250::Text(u8"Késleltetés ezredmásodpercben");
 inline constexpr auto kGridName = cp1250::Text(u8"Illesztési rács");
 inline constexpr auto kAlphabetName = cp1250::Text(u8"Ábécé");
-inline constexpr auto kShiftGuessName = cp1250::Text(u8"Az új eltolás");
+inline constexpr auto kGuessedNumberName = cp1250::Text(u8"A tippelt szám");
 inline constexpr auto kMainMenuName = cp1250::Text(u8"Főmenü");
 inline constexpr auto kMenuBarName = cp1250::Text(u8"Menüsor");
 inline constexpr auto kHelpPageName = cp1250::Text(u8"Súgóoldal");
