@@ -1,7 +1,8 @@
 # Checks the help pages in HELP_DIR: every href and src names a page of the
 # folder (and, with a #fragment, an anchor on it), nothing points outside the
 # folder but a zendolo-pelda: link naming a file of EXAMPLES_DIR, every page
-# can be reached from graf.html by following links, and every picture is shown.
+# can be reached from graf.html by following links, every picture is shown,
+# and every <img> has an alt text.
 # Run: cmake -DHELP_DIR=<folder> -DEXAMPLES_DIR=<folder> -P help_links.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -48,6 +49,21 @@ endfunction()
 
 file(GLOB pages RELATIVE "${HELP_DIR}" "${HELP_DIR}/*.html")
 list(SORT pages)
+
+# Every picture says in words what it shows, for a reader who cannot see it.
+foreach(page IN LISTS pages)
+  file(READ "${HELP_DIR}/${page}" text)
+  # A ';' would split the tag in CMake's lists.
+  string(REPLACE ";" "," text "${text}")
+  string(REGEX MATCHALL "<img[^>]*>" images "${text}")
+  foreach(image IN LISTS images)
+    if(image MATCHES "alt=\"[^\"]+\"")
+      pass()
+    else()
+      fail("${page}: '${image}' has no alt text")
+    endif()
+  endforeach()
+endforeach()
 
 foreach(page IN LISTS pages)
   page_links("${page}" targets)

@@ -32,6 +32,7 @@ PseudocodeWindow::PseudocodeWindow(QWidget& owner, const QWidget& mayCover, QStr
       key_(std::move(settingsKey)),
       opened_(std::move(opened)),
       list_(this),
+      stepLine_(this),
       layout_(this) {
   setObjectName(QStringLiteral("pszeudokod"));
   setWindowTitle(ToQString(ui_text::kPseudocodeWindowTitle));
@@ -41,6 +42,12 @@ PseudocodeWindow::PseudocodeWindow(QWidget& owner, const QWidget& mayCover, QStr
   list_.setFocusPolicy(Qt::NoFocus);
   layout_.setContentsMargins(0, 0, 0, 0);
   layout_.addWidget(&list_);
+  stepLine_.setObjectName(QStringLiteral("pszeudokodMiTortent"));
+  stepLine_.setAccessibleName(ToQString(ui_text::kStepLineName));
+  stepLine_.setWordWrap(true);
+  stepLine_.setContentsMargins(4, 2, 4, 4);
+  stepLine_.setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout_.addWidget(&stepLine_);
   resize(kMinimumSize);
   // The application's own end hides every window; that is no user's close.
   connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { quitting_ = true; });
@@ -59,6 +66,11 @@ void PseudocodeWindow::Show(const std::vector<std::string>& lines, const std::ve
     const bool on = std::find(highlighted.begin(), highlighted.end(), row + 1) != highlighted.end();
     list_.item(row)->setBackground(on ? QBrush(ToQColor(kHighlight)) : QBrush());
   }
+}
+
+void PseudocodeWindow::ShowStepLine(const std::string& line) {
+  const QString text = ToQString(line);
+  if (stepLine_.text() != text) stepLine_.setText(text);
 }
 
 std::vector<int32_t> PseudocodeWindow::Highlighted() const {
@@ -107,7 +119,9 @@ void PseudocodeWindow::FitLines() {
   const int side = frame + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8 +
                    style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   const int rows = list_.count() > 0 ? list_.sizeHintForRow(0) * list_.count() : 0;
-  const QSize wanted = QSize(widest + side, rows + frame + 4).expandedTo(kMinimumSize);
+  // The step's sentence wraps onto up to three lines under the code.
+  const int sentence = 3 * stepLine_.fontMetrics().lineSpacing() + 6;
+  const QSize wanted = QSize(widest + side, rows + frame + 4 + sentence).expandedTo(kMinimumSize);
   const QRect screen = ScreenAreaOf(owner_);
   const QSize size = screen.isEmpty() ? wanted : wanted.boundedTo(screen.size());
   if (size == this->size()) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
 #include <QString>
@@ -12,7 +13,7 @@ namespace zendolo::ui {
 
 /// A small tool window beside an animation window: the chosen algorithm's
 /// pseudocode in a fixed-width font, the lines of the last step highlighted,
-/// as wide as its longest line. Closing only hides it; it hides and opens
+/// as wide as its longest line, and under it the sentence on that step. Closing only hides it; it hides and opens
 /// again with its window, and where it stands and whether it is open are kept
 /// between runs of the program under its settings key. It first opens beside
 /// its window, or where the screen has no room there over the part of the
@@ -29,6 +30,8 @@ class PseudocodeWindow final : public QWidget {
   /// Shows these lines (Windows-1250 text, numbered as the core numbers
   /// them) with the given line numbers, counted from 1, highlighted.
   void Show(const std::vector<std::string>& lines, const std::vector<int32_t>& highlighted);
+  /// Shows the sentence (Windows-1250) on the last step under the lines.
+  void ShowStepLine(const std::string& line);
   /// The highlighted line numbers, as last shown.
   std::vector<int32_t> Highlighted() const;
   /// Opens it, where it was left or else beside its window.
@@ -55,6 +58,7 @@ class PseudocodeWindow final : public QWidget {
   QString key_;
   std::function<void()> opened_;
   QListWidget list_;
+  QLabel stepLine_;
   QVBoxLayout layout_;
   std::vector<std::string> shown_;
   bool placed_ = false;

@@ -44,5 +44,12 @@ TEST(StepLine, FindsLinesOfATableAndPlaceholdersLeftUnfilled) {
   EXPECT_FALSE(HasPlaceholder("{} {0} {a} {1 {b1}"));
 }
 
+TEST(JoinedList, ListsAsASentenceDoes) {
+  EXPECT_EQ(JoinedList({}), "");
+  EXPECT_EQ(JoinedList({"x"}), "x");
+  EXPECT_EQ(cp1250::ToUtf8(JoinedList({"x", "y"})), "x és y");
+  EXPECT_EQ(cp1250::ToUtf8(JoinedList({"x", "y", "z"})), "x, y és z");
+}
+
 }  // namespace
 }  // namespace zendolo

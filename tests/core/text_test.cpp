@@ -44,7 +44,8 @@ TEST(ArticleFor, FollowsTheSoundOfTheLabel) {
                         Case{"10000", "a"}, Case{"50000", "az"}, Case{"1000000", "az"}, Case{"0", "a"},
                         Case{"007", "a"}, Case{"-1", "a"}, Case{"1a", "az"}, Case{"A", "az"}, Case{"B", "a"},
                         Case{"F", "az"}, Case{"s", "az"}, Case{"Sz", "az"}, Case{"Fa", "a"}, Case{"Ede", "az"},
-                        Case{"\xC1gi", "az"}, Case{"\xF5r", "az"}, Case{"", "a"}}) {
+                        Case{"\xC1gi", "az"}, Case{"\xF5r", "az"}, Case{"", "a"}, Case{"(1, 3)", "az"},
+                        Case{"(2, 3)", "a"}, Case{"(", "a"}}) {
     EXPECT_EQ(ArticleFor(c.label), c.article) << c.label;
   }
 }

@@ -1,6 +1,7 @@
 #include "algorithms/bellman_ford.h"
 
 #include "algorithms/graf.h"
+#include "algorithms/step_lines.h"
 #include "algorithms/vertex_state.h"
 #include "graph/distance.h"
 #include "text/cp1250.h"
@@ -30,6 +31,30 @@ enum Line : int32_t {
 };
 static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
 
+/// What each start and step says, one sentence a line; the last one is an
+/// item of the list of a pass's lowerings.
+constexpr auto kLines = cp1250::Text(
+    u8"Indítás: minden csúcsra d = végtelen, pi = NIL; {a1} startcsúcsra d[{1}] = 0, és menet = 1.\n"
+    u8"{1}. menet: minden élen megpróbáltunk közelíteni, de egyik d érték sem csökkent.\n"
+    u8"{1}. menet: minden élen megpróbáltunk közelíteni; egy közelítés sikerült, {a2} élen: {3}, pi[{4}] := {5}.\n"
+    u8"{1}. menet: minden élen megpróbáltunk közelíteni; {2} közelítés sikerült: {3}.\n"
+    u8"{1}. menet: minden élen megpróbáltunk közelíteni; {2} közelítés sikerült, az első négy: {3}.\n"
+    u8"Ellenőrzés: egyik élen sem csökkenthető tovább d, tehát a startcsúcsból nem érhető el negatív kör; d[v] a "
+    u8"legrövidebb út hossza.\n"
+    u8"Ellenőrzés: {a1} élen d[{2}] még csökkenthető volna ({3} + {4} < {5}), tehát a startcsúcsból negatív kör "
+    u8"érhető el, és a d listába a „Negatív kör!” sor került.\n"
+    u8"{a1} élen {2}");
+
+/// The sentences by number.
+enum Said : int32_t {
+  kStarted = 1, kNoneLowered, kOneLowered, kLowered, kManyLowered, kNoNegativeCycle, kNegativeCycleFound,
+  kLoweredItem
+};
+static_assert(PseudocodeLineCount(kLines) == kLoweredItem);
+
+/// The lowerings of a pass kLowered lists; kManyLowered says there were more.
+constexpr std::size_t kListedLowered = 4;
+
 void Init(TGraf& g) {
   InitSingleSource(g);
   g.Pass = 1;
@@ -47,17 +72,41 @@ void Check(TGraf& g) {
         g.ReportLines({bellman_ford::kNegativeCycle});
         g.Controls.DList().Append(msg::kNegativeCycle);
         g.SetArcStyle(u, a->Target, RedArcStyle, 4);
+        g.Say(kLines, kNegativeCycleFound,
+              {ArcText(*u, *a->Target), a->Target->Label, DistanceText(u->D), a->Weight, DistanceText(a->Target->D)});
         return;
       }
     }
   }
+  g.Say(kLines, kNoNegativeCycle);
+}
+
+/// Says the pass numbered pass that lowered those distances.
+void SayPass(TGraf& g, int32_t pass, const std::vector<Lowered>& lowered) {
+  if (lowered.empty()) {
+    g.Say(kLines, kNoneLowered, {pass});
+    return;
+  }
+  if (lowered.size() == 1) {
+    const Lowered& l = lowered.front();
+    g.Say(kLines, kOneLowered, {pass, ArcText(*l.from, *l.to), LoweredText(l), l.to->Label, l.from->Label});
+    return;
+  }
+  std::vector<std::string> items;
+  for (std::size_t k = 0; k < lowered.size() && k < kListedLowered; ++k) {
+    items.push_back(FillLine(TableLine(kLines, kLoweredItem),
+                             {ArcText(*lowered[k].from, *lowered[k].to), LoweredText(lowered[k])}));
+  }
+  g.Say(kLines, lowered.size() > kListedLowered ? kManyLowered : kLowered,
+        {pass, static_cast<int64_t>(lowered.size()), JoinedList(items)});
 }
 
 }  // namespace
 
 std::string_view Pseudocode() { return bellman_ford::kPseudocode; }
 
-void Pass(TGraf& g) {
+std::vector<Lowered> Pass(TGraf& g) {
+  std::vector<Lowered> lowered;
   g.SetAllStyles(WhiteStyle, DefaultArcStyle, 2);
   g.ReportLines({bellman_ford::kArcs, bellman_ford::kNextPass});
   for (TCsucs* u = g.FirstVertex.get(); u; u = u->Next.get()) {
@@ -67,6 +116,7 @@ void Pass(TGraf& g) {
       const int32_t through = AddDist(u->D, a->Weight);
       if (through < v->D) {
         g.ReportLines({bellman_ford::kRelax});
+        lowered.push_back({u, v, v->D, through});
         g.Set(v->D, through);
         g.Set(v->FirstNumber, through);
         g.Set(v->Pi, u);
@@ -76,12 +126,14 @@ void Pass(TGraf& g) {
     }
   }
   g.Pass = Succ(g.Pass);
+  return lowered;
 }
 
 void Start(TGraf& g) {
   Init(g);
   g.WriteHeadings(true);
   g.ReportLines({bellman_ford::kInit, bellman_ford::kSource});
+  g.Say(kLines, kStarted, {g.StartVertex->Label});
 }
 
 bool Tick(TGraf& g) {
@@ -91,8 +143,10 @@ bool Tick(TGraf& g) {
     return false;
   }
   g.ReportLines({bellman_ford::kLoop});
-  Pass(g);
+  const int32_t pass = g.Pass;
+  const std::vector<Lowered> lowered = Pass(g);
   g.AppendRows();
+  SayPass(g, pass, lowered);
   return true;
 }
 

@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "algorithms/graph_forecast.h"
+#include "algorithms/step_lines.h"
 
 namespace zendolo {
 
@@ -20,8 +22,9 @@ bool Tick(TGraf& g);
 /// The Windows-1250 pseudocode of Start and Tick, '\n'-separated lines whose
 /// last line is the one the ending step carries out.
 std::string_view Pseudocode();
-/// One pass over every arc in vertex order, relaxing what it can; counts the pass.
-void Pass(TGraf& g);
+/// One pass over every arc in vertex order, relaxing what it can; counts the
+/// pass and returns the distances it lowered, in the order it lowered them.
+std::vector<Lowered> Pass(TGraf& g);
 }  // namespace bellman_ford
 
 }  // namespace zendolo

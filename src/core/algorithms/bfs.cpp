@@ -1,6 +1,9 @@
 #include "algorithms/bfs.h"
 
+#include <vector>
+
 #include "algorithms/graf.h"
+#include "algorithms/step_lines.h"
 #include "graph/distance.h"
 #include "text/cp1250.h"
 #include "text/errors.h"
@@ -29,6 +32,21 @@ static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
 constexpr auto kReason = cp1250::Text(
     u8"Ez a csúcs áll a sor elején, és a szélességi bejárás mindig a sor elejéről veszi ki a következő csúcsot.");
 
+/// What each start and step says, one sentence a line.
+constexpr auto kLines = cp1250::Text(
+    u8"Indítás: minden csúcs fehér, d = végtelen, pi = NIL; {a1} startcsúcs szürke lett, d[{1}] = 0, és egyedül "
+    u8"áll a sorban.\n"
+    u8"{A1} csúcs kikerült a sorból; nincs fehér szomszédja, így csak fekete lett.\n"
+    u8"{A1} csúcs kikerült a sorból; szomszédai közül csak {a2} fehér: d[{2}] = {3}, pi[{2}] := {1}, szürke lett, "
+    u8"a sor végére került, {a1} csúcs pedig fekete lett.\n"
+    u8"{A1} csúcs kikerült a sorból; szomszédai közül {2} fehér: d = {3}, pi = {1}, szürkék lettek, a sor végére "
+    u8"kerültek, {a1} csúcs pedig fekete lett.\n"
+    u8"A sor üres: a bejárás véget ért, és minden elért v csúcsra d[v] a legkevesebb élű s–v út hossza.");
+
+/// The sentences by number.
+enum Said : int32_t { kStarted = 1, kNoWhite, kOneWhite, kWhites, kEnded };
+static_assert(PseudocodeLineCount(kLines) == kEnded);
+
 void Init(TGraf& g) {
   g.TwoNumbers = true;
   if (!g.StartVertex) throw HIBA(msg::kNoStartVertex);
@@ -48,7 +66,9 @@ void Init(TGraf& g) {
   g.FirstCounter = 1;
 }
 
-void Step(TGraf& g, TCsucs* u) {
+/// Returns the vertices it discovered, in the order of u's arcs.
+std::vector<const TCsucs*> Step(TGraf& g, TCsucs* u) {
+  std::vector<const TCsucs*> discovered;
   g.SetAllArcStyles(DefaultArcStyle, 2);
   g.ReportLines({bfs::kArcs, bfs::kFinish});
   for (const TEl* a = u->FirstArc.get(); a; a = a->Next.get()) {
@@ -64,8 +84,10 @@ void Step(TGraf& g, TCsucs* u) {
     g.Set(v->SecondNumber, v->D);
     g.SetArcStyle(u, v, GreenArcStyle, 4);
     g.Enqueue(v);
+    discovered.push_back(v);
   }
   g.Set(u->Style, BlackStyle);
+  return discovered;
 }
 
 }  // namespace
@@ -76,13 +98,25 @@ void Start(TGraf& g) {
   Init(g);
   g.WriteHeadings(true);
   g.ReportLines({bfs::kInit, bfs::kSource});
+  g.Say(kLines, kStarted, {g.StartVertex->Label});
 }
 
 bool Tick(TGraf& g) {
-  if (g.Queue.IsEmpty()) return false;
+  if (g.Queue.IsEmpty()) {
+    g.Say(kLines, kEnded);
+    return false;
+  }
   g.ReportLines({bfs::kLoop, bfs::kDequeue});
-  Step(g, g.Dequeue());
+  TCsucs* const u = g.Dequeue();
+  const std::vector<const TCsucs*> discovered = Step(g, u);
   g.AppendRows();
+  if (discovered.empty()) {
+    g.Say(kLines, kNoWhite, {u->Label});
+  } else if (discovered.size() == 1) {
+    g.Say(kLines, kOneWhite, {u->Label, discovered.front()->Label, DistanceText(discovered.front()->D)});
+  } else {
+    g.Say(kLines, kWhites, {u->Label, LabelList(discovered), DistanceText(discovered.front()->D)});
+  }
   return true;
 }
 

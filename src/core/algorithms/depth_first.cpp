@@ -3,6 +3,7 @@
 #include "algorithms/graf.h"
 #include "graph/distance.h"
 #include "text/cp1250.h"
+#include "text/pseudocode.h"
 
 namespace zendolo::depth_first {
 
@@ -13,6 +14,17 @@ constexpr auto kTreeArcReason2 =
     cp1250::Text(u8" csúcs következő, még meg nem vizsgált éle ebbe a fehér csúcsba vezet, így ez lesz szürke.");
 constexpr auto kRootReason =
     cp1250::Text(u8"A verem üres, ezért a csúcsok sorrendjében első fehér csúcs lesz az új gyökér.");
+
+/// What the two-pass algorithms' first passes say alike, one sentence a line.
+constexpr auto kLines = cp1250::Text(
+    u8"A verem üres, ezért {a1} csúcs, az első fehér, új gyökér lett: szürke lett, és a verembe került.\n"
+    u8"A verem tetején álló {1} csúcs következő éle, {a2}, fehér csúcsba vezet: {a3} csúcs szürke lett, "
+    u8"pi[{3}] := {1}, és a verembe került.\n"
+    u8"{A1} csúcsnak nincs több meg nem vizsgált éle: fekete lett, kikerült a veremből, és a 2. verembe került.");
+
+/// The sentences by number.
+enum Said : int32_t { kNewRoot = 1, kTreeArc, kFinishedOntoStack2 };
+static_assert(PseudocodeLineCount(kLines) == kFinishedOntoStack2);
 
 void MarkEdgeSeen(TGraf& g, TCsucs* u, TCsucs* v) {
   g.SeenEdges.Add(u, v, Infinity);
@@ -72,8 +84,6 @@ void Init(TGraf& g) {
   g.TwoNumbers = true;
 }
 
-void Step(TGraf& g, TCsucs* u) { Advance(g, u, nullptr); }
-
 bool StepOrdered(TGraf& g, TCsucs* u) { return Advance(g, u, &g.Stack2) != Move::kBackArc; }
 
 void PushRoot(TGraf& g, TCsucs* w) {
@@ -99,6 +109,14 @@ Move Advance(TGraf& g, TCsucs* u, TVerem* finished) {
   g.Set(u->NextArc, a->Next.get());
   return move;
 }
+
+void SayNewRoot(TGraf& g, const TCsucs& w) { g.Say(kLines, kNewRoot, {w.Label}); }
+
+void SayTreeArc(TGraf& g, const TCsucs& u, const NextArc& next) {
+  g.Say(kLines, kTreeArc, {u.Label, next.text, next.target ? next.target->Label : std::string()});
+}
+
+void SayFinishedOntoStack2(TGraf& g, const TCsucs& u) { g.Say(kLines, kFinishedOntoStack2, {u.Label}); }
 
 void AppendLines(LineSink& sink, std::initializer_list<std::string_view> lines) {
   for (std::string_view line : lines) sink.Append(line);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "algorithms/graph_forecast.h"
+#include "algorithms/step_lines.h"
 
 namespace zendolo {
 
@@ -42,8 +43,6 @@ void Init(TGraf& g);
 /// One depth-first step for u, the top of Stack: examines its next arc, or
 /// finishes u (pushing it onto finished when given).
 Move Advance(TGraf& g, TCsucs* u, TVerem* finished);
-/// Advance without a finished stack.
-void Step(TGraf& g, TCsucs* u);
 /// Advance that also records finished vertices on Stack2; false on a back arc.
 bool StepOrdered(TGraf& g, TCsucs* u);
 /// Makes w a new depth-first root.
@@ -53,6 +52,15 @@ bool PushWhiteRoot(TGraf& g);
 /// The vertex the next depth-first step makes grey: the white target of the
 /// next arc of Stack's top, or with Stack empty the first white vertex.
 std::optional<PickForecast> Forecast(const TGraf& g);
+
+// The first passes of topological order and strong components say their
+// roots, tree arcs and finishes alike.
+/// w became a new root.
+void SayNewRoot(TGraf& g, const TCsucs& w);
+/// u's arc `next` (as it stood before the step) discovered its white target.
+void SayTreeArc(TGraf& g, const TCsucs& u, const NextArc& next);
+/// u was finished and pushed onto Stack2.
+void SayFinishedOntoStack2(TGraf& g, const TCsucs& u);
 
 /// The lines, one after another, as the two-pass algorithms explain their phases in `pi`.
 void AppendLines(LineSink& sink, std::initializer_list<std::string_view> lines);

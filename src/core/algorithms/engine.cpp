@@ -6,6 +6,7 @@
 #include "text/errors.h"
 #include "text/messages.h"
 #include "text/pseudocode.h"
+#include "text/step_line.h"
 
 namespace zendolo {
 
@@ -99,6 +100,10 @@ std::vector<int32_t> TGraf::LastLines() const {
     if ((LineBits >> line) & 1U) lines.push_back(line);
   }
   return lines;
+}
+
+void TGraf::Say(std::string_view table, int32_t said, std::initializer_list<LineValue> values) {
+  stepLine_ = FillLine(TableLine(table, said), values);
 }
 
 void TGraf::ReportLines(std::initializer_list<int32_t> lines) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "algorithms/graf.h"
+#include "algorithms/step_lines.h"
 #include "algorithms/vertex_state.h"
 #include "graph/distance.h"
 #include "graph/row_format.h"
@@ -29,6 +30,32 @@ constexpr auto kPseudocode = cp1250::Text(
 /// The pseudocode's lines by number.
 enum Line : int32_t { kInit = 1, kInitPi, kLoopK, kLoopI, kLoopJ, kCompare, kImprove, kEnd };
 static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
+
+/// What each start and step says, one sentence a line; i, j and k are named
+/// by their vertices' labels.
+constexpr auto kLines = cp1250::Text(
+    u8"Indítás: D[i, j] az (i, j) él súlya, D[i, i] = 0, és végtelen, ahol nincs él; Pi[i, j] = j, ahol van él; "
+    u8"k, i és j az első csúcstól indul.\n"
+    u8"({1}, {2}): D[{1}, {2}] = {4} > D[{1}, {3}] + D[{3}, {2}] = {5}, tehát {5} lesz, az út {a3} csúcson át "
+    u8"megy.\n"
+    u8"({1}, {2}): D[{1}, {2}] = {4}, és D[{1}, {3}] + D[{3}, {2}] = {5} nem kisebb, tehát D[{1}, {2}] marad.\n"
+    u8"Az i ciklus továbblép: i = {1}, j újra az első csúcstól indul (k = {2}).\n"
+    u8"A k = {1} kör minden i-jét végignéztük: a k ciklus lép tovább.\n"
+    u8"A k ciklus továbblép: k = {1}, mostantól {a1} csúcson át vezető utakat vizsgáljuk, i és j újra az első "
+    u8"csúcstól indul.\n"
+    u8"A k ciklus minden csúcsot végigjárt: a következő lépés befejezi a futást.\n"
+    u8"Kész: D[i, j] az i-ből j-be vezető legrövidebb út hossza, Pi[i, j] pedig az a csúcs, amelyen át az út "
+    u8"megy.");
+
+/// The sentences by number.
+enum Said : int32_t { kStarted = 1, kImproved, kKept, kNextI, kIDone, kNextK, kKDone, kEnded };
+static_assert(PseudocodeLineCount(kLines) == kEnded);
+
+/// The label of the vertex at index (from 1).
+std::string LabelAt(const TGraf& g, int32_t index) {
+  const TCsucs* const v = g.VertexByIndex(index);
+  return v ? v->Label : std::string();
+}
 
 /// The j-th entry of a Floyd row counted from 1 (j <= 1 is the first); null beyond the row.
 TPar* RowEntry(TParLista& row, int32_t j) {
@@ -91,7 +118,10 @@ void Step(TGraf& g, int32_t k, int32_t i, int32_t j) {
   TPar* const ij = Cell(g, i, j);
   if (!ik || !kj || !ij) return;
   const int32_t through = AddDist(ik->Value, kj->Value);
-  if (through >= ij->Value) return;
+  const bool improves = through < ij->Value;
+  g.Say(kLines, improves ? kImproved : kKept,
+        {LabelAt(g, i), LabelAt(g, j), LabelAt(g, k), DistanceText(ij->Value), DistanceText(through)});
+  if (!improves) return;
   g.Set(ij->Value, through);
   g.Set(ij->B, g.VertexByIndex(k));
   g.SetVertexStyleAt(i, BlackStyle);
@@ -130,6 +160,7 @@ void Start(TGraf& g) {
   pi.Append(g.LabelRow());
   pi.Append("");
   g.ReportLines({floyd::kInit, floyd::kInitPi});
+  g.Say(kLines, kStarted);
 }
 
 bool Tick(TGraf& g) {
@@ -137,16 +168,27 @@ bool Tick(TGraf& g) {
   if (n < g.FloydK) {
     g.SetAllVertexStyles(WhiteStyle);
     g.ClearFloydRowsKept();
+    g.Say(kLines, kEnded);
     return false;
   }
   if (n < g.FloydI) {
     g.FloydI = 1;
     g.FloydK = Succ(g.FloydK);
     g.ReportLines({floyd::kLoopK});
+    if (n < g.FloydK) {
+      g.Say(kLines, kKDone);
+    } else {
+      g.Say(kLines, kNextK, {LabelAt(g, g.FloydK)});
+    }
   } else if (n < g.FloydJ) {
     g.FloydJ = 1;
     g.FloydI = Succ(g.FloydI);
     g.ReportLines({floyd::kLoopI});
+    if (n < g.FloydI) {
+      g.Say(kLines, kIDone, {LabelAt(g, g.FloydK)});
+    } else {
+      g.Say(kLines, kNextI, {LabelAt(g, g.FloydI), LabelAt(g, g.FloydK)});
+    }
   } else {
     const TPar* const cell = Cell(g, g.FloydI, g.FloydJ);
     const int32_t before = cell ? cell->Value : Infinity;

@@ -22,6 +22,7 @@
 #include "graph/grafalap.h"
 #include "graph/kept_picture.h"
 #include "text/messages.h"
+#include "text/step_line.h"
 
 namespace zendolo {
 
@@ -168,6 +169,9 @@ struct TGraf : TGrafAlap, GraphRunFields {
   // changes of the containers and lists kept by the step's record.
   /// The lines the running start or step carried out; numbers outside 1..31 are ignored.
   void ReportLines(std::initializer_list<int32_t> lines);
+  /// The running start or step says what it did: sentence `said` (from 1) of
+  /// its line table, its place holders filled with values.
+  void Say(std::string_view table, int32_t said, std::initializer_list<LineValue> values = {});
   void WriteHeadings(bool withD);
   /// DRow to `d` and PiRow to `pi`, as after a step.
   void AppendRows();

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "algorithms/graf.h"
+#include "algorithms/step_lines.h"
 #include "graph/distance.h"
 #include "text/convert.h"
 #include "text/cp1250.h"
@@ -32,6 +33,19 @@ constexpr auto kJoinsReason = cp1250::Text(u8"két különböző komponenst köt
 constexpr auto kRejectReason =
     cp1250::Text(u8"két végpontja már egy komponensben van, így kört zárna: nem kerül be a fába.");
 
+/// What each start and step says, one sentence a line.
+constexpr auto kLines = cp1250::Text(
+    u8"Indítás: minden csúcs külön komponens, saját színnel és számmal; minden él eldöntetlen.\n"
+    u8"{A1} él (súlya {2}) a legkisebb súlyú eldöntetlen él, és két különböző komponenst köt össze: a fába került "
+    u8"(kék), pi[{4}] := {3}, és {a4} csúcs komponense {a3} csúcséba olvadt.\n"
+    u8"{A1} él (súlya {2}) a legkisebb súlyú eldöntetlen él, de két végpontja már egy komponensben van, így kört "
+    u8"zárna: elvetettük (piros).\n"
+    u8"Nincs több eldöntetlen él: a futás véget ért, a kék élek minimális feszítőerdőt adnak.");
+
+/// The sentences by number.
+enum Said : int32_t { kStarted = 1, kJoined, kRejected, kEnded };
+static_assert(PseudocodeLineCount(kLines) == kEnded);
+
 /// The start colours of Kruskal's components, handed out by vertex position.
 constexpr std::array<TCsucsStilus, 15> KruskalColours{{
     ComponentPalette[7],   // lime
@@ -54,11 +68,13 @@ constexpr std::array<TCsucsStilus, 15> KruskalColours{{
 /// The colour of the vertex at position p (from 0).
 constexpr TCsucsStilus KruskalColour(uint32_t p) { return RoundShiftedStyle(KruskalColours, p); }
 
-void Step(TGraf& g, TCsucs* u, TCsucs* v) {
+/// Decides the arc u→v of that weight.
+void Step(TGraf& g, TCsucs* u, TCsucs* v, int32_t weight) {
   g.ReportLines({kCompare});
   if (SameVertexStyle(u->Style, v->Style)) {
     g.SetArcStyle(u, v, RedArcStyle, 6);
     g.ReportLines({kReject});
+    g.Say(kLines, kRejected, {ArcText(*u, *v), weight});
     return;
   }
   g.SetArcStyle(u, v, BlueArcStyle, 4);
@@ -69,6 +85,7 @@ void Step(TGraf& g, TCsucs* u, TCsucs* v) {
   const TCsucsStilus joining = u->Style;
   g.ReplaceVertexStyle(joined, joining);
   g.RenumberFirst(v->FirstNumber, u->FirstNumber);
+  g.Say(kLines, kJoined, {ArcText(*u, *v), weight, u->Label, v->Label});
 }
 
 }  // namespace
@@ -107,14 +124,18 @@ void Start(TGraf& g) {
   Init(g);
   g.WriteHeadings(false);
   g.ReportLines({kInit});
+  g.Say(kLines, kStarted);
 }
 
 bool Tick(TGraf& g) {
   TCsucs* source = nullptr;
   TEl* const arc = CheapestArc(g, &source);
-  if (!arc) return false;
+  if (!arc) {
+    g.Say(kLines, kEnded);
+    return false;
+  }
   g.ReportLines({kLoop, kCheapest});
-  Step(g, source, arc->Target);
+  Step(g, source, arc->Target, arc->Weight);
   g.Controls.PiList().Append(g.PiRow());
   return true;
 }

@@ -1,6 +1,9 @@
 #include "algorithms/prim.h"
 
+#include <vector>
+
 #include "algorithms/graf.h"
+#include "algorithms/step_lines.h"
 #include "algorithms/vertex_state.h"
 #include "graph/distance.h"
 #include "text/convert.h"
@@ -32,6 +35,21 @@ constexpr auto kReason1 =
 constexpr auto kReason2 =
     cp1250::Text(u8"), vagyis ez köthető a fához a legkönnyebb éllel; egyenlők közül az elsőé.");
 
+/// What each start and step says, one sentence a line.
+constexpr auto kLines = cp1250::Text(
+    u8"Indítás: minden csúcs fehér, d = végtelen, pi = NIL; {a1} startcsúcs szürke lett, d[{1}] = 0.\n"
+    u8"{A1} csúcs a legkisebb d értékű szürke csúcs (d[{1}] = {2}): fekete lett, a fához került; egyik éle sem "
+    u8"könnyebb a szomszédja eddigi d értékénél.\n"
+    u8"{A1} csúcs a legkisebb d értékű szürke csúcs (d[{1}] = {2}): fekete lett, a fához került; {a3} él "
+    u8"könnyebb: {4}, pi[{5}] := {1}, és {a5} csúcs szürke.\n"
+    u8"{A1} csúcs a legkisebb d értékű szürke csúcs (d[{1}] = {2}): fekete lett, a fához került; könnyebb élei "
+    u8"mentén {3}; e csúcsok szürkék, pi értékük {1}.\n"
+    u8"Nincs több szürke csúcs: a futás véget ért; irányítatlan gráfban a pi élei minimális feszítőfát adnak.");
+
+/// The sentences by number.
+enum Said : int32_t { kStarted = 1, kNoneLighter, kOneLighter, kLighter, kEnded };
+static_assert(PseudocodeLineCount(kLines) == kEnded);
+
 void Init(TGraf& g) {
   g.TwoNumbers = true;
   if (!g.StartVertex) throw HIBA(msg::kNoStartVertex);
@@ -41,7 +59,9 @@ void Init(TGraf& g) {
   g.StartVertex->Style = GreyStyle;
 }
 
-void Step(TGraf& g, TCsucs* u) {
+/// Returns the distances it lowered, in the order of u's arcs.
+std::vector<Lowered> Step(TGraf& g, TCsucs* u) {
+  std::vector<Lowered> lowered;
   g.SetAllArcStyles(DefaultArcStyle, 2);
   g.Set(u->Style, BlackStyle);
   g.ReportLines({kArcs});
@@ -51,11 +71,13 @@ void Step(TGraf& g, TCsucs* u) {
     g.ReportLines({kCompare});
     if (v->D <= a->Weight) continue;
     g.ReportLines({kImprove});
+    lowered.push_back({u, v, v->D, a->Weight});
     g.Set(v->D, a->Weight);
     g.Set(v->Pi, u);
     g.Set(v->Style, GreyStyle);
     g.SetArcStyle(u, v, GreenArcStyle, 4);
   }
+  return lowered;
 }
 
 }  // namespace
@@ -66,22 +88,34 @@ void Start(TGraf& g) {
   Init(g);
   g.WriteHeadings(true);
   g.ReportLines({kInit, kSource});
+  g.Say(kLines, kStarted, {g.StartVertex->Label});
 }
 
 bool Tick(TGraf& g) {
   TCsucs* const u = MinDVertex(g, GreyStyle);
-  if (!u) return false;
+  if (!u) {
+    g.Say(kLines, kEnded);
+    return false;
+  }
   g.ReportLines({kLoop, kMinimum});
-  Step(g, u);
+  const std::vector<Lowered> lowered = Step(g, u);
   g.AppendRows();
+  const std::string d = DistanceText(u->D);
+  if (lowered.empty()) {
+    g.Say(kLines, kNoneLighter, {u->Label, d});
+  } else if (lowered.size() == 1) {
+    const Lowered& l = lowered.front();
+    g.Say(kLines, kOneLighter, {u->Label, d, ArcText(*u, *l.to), LoweredText(l), l.to->Label});
+  } else {
+    g.Say(kLines, kLighter, {u->Label, d, LoweredList(lowered)});
+  }
   return true;
 }
 
 std::optional<PickForecast> Forecast(const TGraf& g) {
   const TCsucs* const u = MinDVertex(g, GreyStyle);
   if (!u) return std::nullopt;
-  const std::string d = u->D == Infinity ? cp1250::Text(u8"végtelen").str() : IntToStr(u->D);
-  return PickForecast{{u}, kReason1.str() + d + kReason2.str()};
+  return PickForecast{{u}, kReason1.str() + DistanceText(u->D) + kReason2.str()};
 }
 
 }  // namespace zendolo::prim

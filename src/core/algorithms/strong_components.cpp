@@ -1,8 +1,12 @@
 #include "algorithms/strong_components.h"
 
+#include <string>
+#include <vector>
+
 #include "algorithms/component_colours.h"
 #include "algorithms/depth_first.h"
 #include "algorithms/graf.h"
+#include "algorithms/step_lines.h"
 #include "text/cp1250.h"
 #include "text/messages.h"
 #include "text/pseudocode.h"
@@ -39,11 +43,37 @@ static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
 constexpr auto kSecondRootReason = cp1250::Text(
     u8"A verem üres, a 2. verem tetején álló csúcs pedig még fehér, ezért ez lesz az új gyökér.");
 
+/// What each start and step says, one sentence a line; the first pass's
+/// roots, tree arcs and finishes say depth_first's sentences.
+constexpr auto kLines = cp1250::Text(
+    u8"Indítás: minden csúcs fehér, pi = NIL, mindkét verem üres; az első menet mélységi bejárás, a befejezett "
+    u8"csúcsok a 2. verembe kerülnek.\n"
+    u8"A verem tetején álló {1} csúcs következő éle, {a2}, nem fehér csúcsba vezet: a keresés folytatódik.\n"
+    u8"Az első menet véget ért: a gráfot transzponáltuk, minden csúcs újra fehér, és a második menet a 2. verem "
+    u8"sorrendjében választ gyökeret.\n"
+    u8"A verem tetején álló {1} csúcs következő éle, {a2}, fehér csúcsba vezet: {a3} csúcs szürke lett, "
+    u8"pi[{3}] := {1}, a verembe került, és {a1} csúcs komponensébe tartozik.\n"
+    u8"{A1} csúcsnak nincs több meg nem vizsgált éle: fekete lett, és kikerült a veremből.\n"
+    u8"A verem üres, ezért {a1} csúcs kikerült a 2. verem tetejéről; még fehér, így új gyökér lett: szürke lett, "
+    u8"a verembe került, és új komponenst kezd.\n"
+    u8"A verem üres, ezért {a1} csúcs kikerült a 2. verem tetejéről; már nem fehér, így nem kezd új fát.\n"
+    u8"A 2. verem kiürült: a második menet véget ért, és minden fája egy erősen összefüggő komponens.\n"
+    u8"A második menet fáinak csúcsai egy-egy közös színt kaptak: a gráfnak {1} erősen összefüggő komponense "
+    u8"van.");
+
+/// The sentences by number.
+enum Said : int32_t {
+  kStarted = 1, kReachedTarget, kTransposed, kSecondTreeArc, kSecondFinished, kTookRoot, kTookReached,
+  kSecondDone, kEnded
+};
+static_assert(PseudocodeLineCount(kLines) == kEnded);
+
 using depth_first::AppendLines;
 using depth_first::Move;
 using enum DepthFirstPhase;
 
-void ColourComponents(TGraf& g) {
+/// Returns the number of colours the components got.
+int32_t ColourComponents(TGraf& g) {
   uint32_t t = 0;
   for (TCsucs* s = g.FirstVertex.get(); s; s = s->Next.get()) {
     if (!SameVertexStyle(s->Style, BlackStyle)) continue;
@@ -56,20 +86,40 @@ void ColourComponents(TGraf& g) {
       g.Set(x->Style, colour);
     }
   }
+  // A walk may recolour a tree coloured before it, so count what is left.
+  std::vector<TCsucsStilus> colours;
+  for (const TCsucs* v = g.FirstVertex.get(); v; v = v->Next.get()) {
+    bool known = false;
+    for (const TCsucsStilus& c : colours) known = known || SameVertexStyle(c, v->Style);
+    if (!known) colours.push_back(v->Style);
+  }
+  return static_cast<int32_t>(colours.size());
 }
 
 void TickFirstPass(TGraf& g) {
   if (!g.Stack.IsEmpty()) {
     g.ReportLines({kLoop, kStackEmpty, kTop, kNextArc});
-    switch (depth_first::Advance(g, g.Stack.Top(), &g.Stack2)) {
-      case Move::kTreeArc: g.ReportLines({kWhite, kDiscover}); break;
-      case Move::kFinish: g.ReportLines({kFinish}); break;
-      default: g.ReportLines({kWhite}); break;
+    TCsucs* const u = g.Stack.Top();
+    const NextArc next = NextArcOf(*u);
+    switch (depth_first::Advance(g, u, &g.Stack2)) {
+      case Move::kTreeArc:
+        g.ReportLines({kWhite, kDiscover});
+        depth_first::SayTreeArc(g, *u, next);
+        break;
+      case Move::kFinish:
+        g.ReportLines({kFinish});
+        depth_first::SayFinishedOntoStack2(g, *u);
+        break;
+      default:
+        g.ReportLines({kWhite});
+        g.Say(kLines, kReachedTarget, {u->Label, next.text});
+        break;
     }
     return;
   }
   if (depth_first::PushWhiteRoot(g)) {
     g.ReportLines({kLoop, kStackEmpty, kRoot});
+    depth_first::SayNewRoot(g, *g.Stack.Top());
     return;
   }
   AppendLines(g.Controls.PiList(), {msg::kSecondPass1, msg::kSecondPass2, msg::kSecondPass3, ""});
@@ -77,23 +127,34 @@ void TickFirstPass(TGraf& g) {
   depth_first::Init(g);
   g.Phase = kSecondPass;
   g.ReportLines({kTranspose});
+  g.Say(kLines, kTransposed);
 }
 
 void TickSecondPass(TGraf& g) {
   if (!g.Stack.IsEmpty()) {
-    depth_first::Step(g, g.Stack.Top());
+    TCsucs* const u = g.Stack.Top();
+    const NextArc next = NextArcOf(*u);
+    switch (depth_first::Advance(g, u, nullptr)) {
+      case Move::kTreeArc: g.Say(kLines, kSecondTreeArc, {u->Label, next.text, next.target->Label}); break;
+      case Move::kFinish: g.Say(kLines, kSecondFinished, {u->Label}); break;
+      default: g.Say(kLines, kReachedTarget, {u->Label, next.text}); break;
+    }
     g.ReportLines({kSecondLoop, kSecondStackEmpty, kSecondStep});
     return;
   }
   if (g.Stack2.IsEmpty()) {
     g.Phase = kColouring;
     g.ReportLines({kSecondLoop});
+    g.Say(kLines, kSecondDone);
     return;
   }
-  TCsucs* const v = g.FindVertex(g.Stack2.TopLabel());
+  const std::string label = g.Stack2.TopLabel();
+  TCsucs* const v = g.FindVertex(label);
   g.Pop(g.Stack2);
-  if (v && SameVertexStyle(v->Style, WhiteStyle)) depth_first::PushRoot(g, v);
+  const bool root = v && SameVertexStyle(v->Style, WhiteStyle);
+  if (root) depth_first::PushRoot(g, v);
   g.ReportLines({kSecondLoop, kSecondStackEmpty, kTakeRoot, kSecondRoot});
+  g.Say(kLines, root ? kTookRoot : kTookReached, {label});
 }
 
 }  // namespace
@@ -105,6 +166,7 @@ void Start(TGraf& g) {
   g.Phase = kFirstPass;
   AppendLines(g.Controls.PiList(), {msg::kFirstPass1, msg::kFirstPass2, msg::kFirstPass3, msg::kFirstPass4, ""});
   g.ReportLines({components::kInit});
+  g.Say(kLines, kStarted);
 }
 
 bool Tick(TGraf& g) {
@@ -114,7 +176,7 @@ bool Tick(TGraf& g) {
     default:
       AppendLines(g.Controls.PiList(), {msg::kColouring1, msg::kColouring2, msg::kColouring3,
                                         msg::kColouring4, msg::kColouring5});
-      ColourComponents(g);
+      g.Say(kLines, kEnded, {ColourComponents(g)});
       g.ReportLines({components::kEnd});
       return false;
   }

@@ -35,6 +35,24 @@ enum Line : int32_t {
 };
 static_assert(PseudocodeLineCount(kPseudocode) == kEnd);
 
+/// What each start and step says, one sentence a line; the first pass's
+/// roots, tree arcs and finishes say depth_first's sentences.
+constexpr auto kLines = cp1250::Text(
+    u8"Indítás: minden csúcs fehér, pi = NIL, mindkét verem üres; az első menet mélységi bejárással keres "
+    u8"visszaélt.\n"
+    u8"A verem tetején álló {1} csúcs következő éle, {a2}, fekete csúcsba vezet: ez nem visszaél, a keresés "
+    u8"folytatódik.\n"
+    u8"A verem tetején álló {1} csúcs következő éle, {a2}, szürke csúcsba vezet: ez visszaél, a gráfban irányított "
+    u8"kör van, tehát nem DAG, és a futás véget ért.\n"
+    u8"A verem üres, nincs több fehér csúcs, és visszaélt nem találtunk: a gráf DAG, a sorrend a 2. verem "
+    u8"kiírva.\n"
+    u8"{A1} csúcs kikerült a 2. verem tetejéről, és a sorrend végére került.\n"
+    u8"A 2. verem kiürült: a sorrend kész, benne minden él előrébb álló csúcsból hátrébb állóba mutat.");
+
+/// The sentences by number.
+enum Said : int32_t { kStarted = 1, kBlackTarget, kBackArcFound, kIsDag, kWritten, kEnded };
+static_assert(PseudocodeLineCount(kLines) == kEnded);
+
 using depth_first::AppendLines;
 using depth_first::Move;
 using enum DepthFirstPhase;
@@ -44,30 +62,48 @@ bool TickAcyclicPass(TGraf& g) {
   if (g.Stack.IsEmpty()) {
     if (depth_first::PushWhiteRoot(g)) {
       g.ReportLines({kLoop, kStackEmpty, kRoot});
+      depth_first::SayNewRoot(g, *g.Stack.Top());
       return true;
     }
     AppendLines(pi, {msg::kDag, "", msg::kOrder, msg::kOrderFromStack2, ""});
     g.Phase = kWriteOrder;
     g.ReportLines({kDag});
+    g.Say(kLines, kIsDag);
     return true;
   }
   g.ReportLines({kLoop, kStackEmpty, kTop, kNextArc});
-  switch (depth_first::Advance(g, g.Stack.Top(), &g.Stack2)) {
-    case Move::kTreeArc: g.ReportLines({kWhite, kDiscover}); return true;
+  TCsucs* const u = g.Stack.Top();
+  const NextArc next = NextArcOf(*u);
+  switch (depth_first::Advance(g, u, &g.Stack2)) {
+    case Move::kTreeArc:
+      g.ReportLines({kWhite, kDiscover});
+      depth_first::SayTreeArc(g, *u, next);
+      return true;
     case Move::kOtherArc:
-    case Move::kSeenEdge: g.ReportLines({kWhite, kGrey}); return true;
-    case Move::kFinish: g.ReportLines({kFinish}); return true;
+    case Move::kSeenEdge:
+      g.ReportLines({kWhite, kGrey});
+      g.Say(kLines, kBlackTarget, {u->Label, next.text});
+      return true;
+    case Move::kFinish:
+      g.ReportLines({kFinish});
+      depth_first::SayFinishedOntoStack2(g, *u);
+      return true;
     case Move::kBackArc: break;
   }
   g.ReportLines({kWhite, kGrey, kBackArc});
+  g.Say(kLines, kBackArcFound, {u->Label, next.text});
   AppendLines(pi, {"", msg::kNotDag, msg::kEnd});
   return false;
 }
 
 bool TickWriteOrder(TGraf& g) {
-  if (g.Stack2.IsEmpty()) return false;
+  if (g.Stack2.IsEmpty()) {
+    g.Say(kLines, kEnded);
+    return false;
+  }
   g.ReportLines({topological::kOrderLoop, topological::kWriteVertex});
   const TCsucs* const v = g.Pop(g.Stack2);
+  g.Say(kLines, kWritten, {v->Label});
   LineSink& pi = g.Controls.PiList();
   const std::string line = v->Label + ",";
   if (pi.Count() == 0) {
@@ -89,6 +125,7 @@ void Start(TGraf& g) {
   AppendLines(g.Controls.PiList(), {msg::kFirstPass1, msg::kFirstPass2, msg::kFirstPass3, msg::kFirstPass4, "",
                                     msg::kDagCheck1, msg::kDagCheck2, msg::kDagCheck3});
   g.ReportLines({topological::kInit});
+  g.Say(kLines, kStarted);
 }
 
 bool Tick(TGraf& g) { return g.Phase == kAcyclicPass ? TickAcyclicPass(g) : TickWriteOrder(g); }

@@ -22,6 +22,7 @@ class GraphMachine final : public StepMachine {
   void SetPaused(bool paused) override { graph_.Paused = paused; }
   std::vector<std::string> Pseudocode() const override { return GraphPseudocodeLines(graph_.AlgorithmCode); }
   std::vector<int32_t> LastLines() const override { return graph_.LastLines(); }
+  std::string StepLine() const override { return graph_.StepLine(); }
   QuestionKind Asks() const override;
   /// The pick, and as why the right answer with its reason: "A 2 csúcs
   /// következik: ez a csúcs áll…", "Az 1–3 él következik: ez a legkisebb…".

@@ -44,6 +44,7 @@ class MatchingMachine final : public StepMachine {
   void SetPaused(bool paused) override { state_.Paused = paused; }
   std::vector<std::string> Pseudocode() const override { return illesztes::CurrentPseudocodeLines(state_); }
   std::vector<int32_t> LastLines() const override { return state_.LastLines(); }
+  std::string StepLine() const override { return state_.StepLine(); }
   QuestionKind Asks() const override;
   std::optional<StepForecast> Forecast() const override;
 

@@ -111,8 +111,10 @@ void RunController::StartStepByStep() {
 void RunController::StartRun(bool stepByStep) {
   question_.Cancel();
   question_.NewRun();
+  recent_.clear();
   machine_.Start(stepByStep);
   state_ = stepByStep ? RunState::kStepping : RunState::kRunning;
+  NoteLine();
 }
 
 void RunController::Stop() {
@@ -140,8 +142,22 @@ void RunController::Step() {
 }
 
 void RunController::MakeStep() {
+  // A finished run makes no step, so it has no line to add.
+  const bool stepping = !machine_.Finished();
   machine_.Step();
+  if (stepping) NoteLine();
   if (machine_.Finished()) state_ = RunState::kIdle;
+}
+
+std::vector<std::string> RunController::RecentLines() const {
+  return machine_.StepLine().empty() ? std::vector<std::string>{} : recent_;
+}
+
+void RunController::NoteLine() {
+  std::string line = machine_.StepLine();
+  if (line.empty()) return;
+  if (recent_.size() == kRecentLines) recent_.erase(recent_.begin());
+  recent_.push_back(std::move(line));
 }
 
 void RunController::StepBack() {
@@ -151,12 +167,16 @@ void RunController::StepBack() {
   const bool finished = machine_.Finished();
   machine_.StepBack();
   if (finished) state_ = RunState::kStepping;
+  if (!recent_.empty()) recent_.pop_back();
+  // The line of the step now last, when the earlier ones were dropped.
+  if (recent_.empty()) NoteLine();
 }
 
 void RunController::Reset() {
   if (!Controls().reset) return;
   question_.Cancel();
   machine_.Reset();
+  recent_.clear();
   state_ = RunState::kIdle;
 }
 

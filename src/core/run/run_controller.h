@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -139,17 +140,29 @@ class RunController {
   std::vector<std::string> PseudocodeLines() const { return machine_.Pseudocode(); }
   std::vector<int32_t> CurrentLines() const { return machine_.LastLines(); }
 
+  /// The sentence on the last start or step ("Mi történt?"); empty before a run.
+  std::string StepLine() const { return machine_.StepLine(); }
+  /// The lines of the run's start and last steps, at most kRecentLines,
+  /// newest last (the newest is StepLine); a step back drops the line of the
+  /// step it undid, and a new run or a reset empties them. None while
+  /// StepLine is empty (a new or opened graph, the input replaced).
+  std::vector<std::string> RecentLines() const;
+  static constexpr std::size_t kRecentLines = 5;
+
  private:
   void StartRun(bool stepByStep);
   void MakeStep();
   void Answered(std::optional<bool> right);
   bool GuessingOn() const;
+  /// Adds StepLine to the recent lines.
+  void NoteLine();
 
   StepMachine& machine_;
   TimerPort& timer_;
   RunState state_;
   Question question_;
   bool guessingTicked_ = false;
+  std::vector<std::string> recent_;
 };
 
 }  // namespace zendolo

@@ -54,6 +54,10 @@ class StepMachine {
   virtual std::vector<std::string> Pseudocode() const = 0;
   /// The lines (from 1) the last start or step carried out.
   virtual std::vector<int32_t> LastLines() const = 0;
+  /// One whole sentence (Windows-1250) on what the last start or step did,
+  /// with its numbers; after a step back the line of the step now last.
+  /// Empty before the first start and after a reset.
+  virtual std::string StepLine() const = 0;
   /// What "Tippelj!" asks for the chosen algorithm, from its table row.
   virtual QuestionKind Asks() const = 0;
   /// What the next step picks and why; nullopt when it picks nothing to guess.

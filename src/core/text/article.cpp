@@ -43,6 +43,8 @@ std::string_view ArticleForDigits(std::string_view digits) {
 }  // namespace
 
 std::string_view ArticleFor(std::string_view label) {
+  // An opening bracket is not read aloud: "az (1, 3) él".
+  while (!label.empty() && (label.front() == '(' || label.front() == '[' || label.front() == '{')) label.remove_prefix(1);
   if (label.empty()) return kA;
   if (IsDigit(label.front())) {
     const std::size_t end = std::min(label.find_first_not_of("0123456789"), label.size());
@@ -51,10 +53,14 @@ std::string_view ArticleFor(std::string_view label) {
   return IsVowel(label.front()) || IsVowelNamedLetter(label) ? kAz : kA;
 }
 
+std::string LabelAfterArticle(std::string_view label) {
+  return std::string(ArticleFor(label)) + ' ' + std::string(label);
+}
+
 std::string LabelOpeningASentence(std::string_view label) {
-  std::string opening(ArticleFor(label));
+  std::string opening = LabelAfterArticle(label);
   opening[0] = static_cast<char>(opening[0] - 'a' + 'A');
-  return opening + ' ' + std::string(label);
+  return opening;
 }
 
 }  // namespace zendolo

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "text/article.h"
+#include "text/cp1250.h"
 
 namespace zendolo {
 
@@ -34,7 +35,7 @@ Placeholder PlaceholderAt(std::string_view text) {
 }
 
 std::string Filled(const Placeholder& holder, const std::string& value) {
-  if (holder.article == 'a') return std::string(ArticleFor(value)) + ' ' + value;
+  if (holder.article == 'a') return LabelAfterArticle(value);
   if (holder.article == 'A') return LabelOpeningASentence(value);
   return value;
 }
@@ -65,6 +66,16 @@ std::string FillLine(std::string_view sentence, std::initializer_list<LineValue>
     sentence.remove_prefix(1);
   }
   return line;
+}
+
+std::string JoinedList(const std::vector<std::string>& items) {
+  static constexpr auto kAnd = cp1250::Text(u8" és ");
+  std::string list;
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    if (k > 0) list += k + 1 == items.size() ? std::string_view(kAnd) : std::string_view(", ");
+    list += items[k];
+  }
+  return list;
 }
 
 bool HasPlaceholder(std::string_view line) {

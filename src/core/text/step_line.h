@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "text/convert.h"
 
@@ -39,6 +40,9 @@ std::string_view TableLine(std::string_view table, int32_t number);
 /// ("az 1", "a 2", "az A"), "{Ak}" the same opening a sentence ("Az 1").
 /// A place holder with no value stays as it stands.
 std::string FillLine(std::string_view sentence, std::initializer_list<LineValue> values);
+
+/// Items as a sentence lists them: "x", "x és y", "x, y és z".
+std::string JoinedList(const std::vector<std::string>& items);
 
 /// The line still holds a place holder of FillLine's form.
 bool HasPlaceholder(std::string_view line);

@@ -99,6 +99,11 @@ inline constexpr auto kSaveMenu = cp1250::Text(u8"M&entés");
 inline constexpr auto kPseudocodeItem = cp1250::Text(u8"&Pszeudokód");
 inline constexpr auto kHelpItem = cp1250::Text(u8"&Súgó");
 
+// The line on the step just made, under both animation windows' run controls
+// and in the pseudocode windows; a timed run's recent lines in its tooltip.
+inline constexpr auto kStepLineName = cp1250::Text(u8"Mi történt?");
+inline constexpr auto kRecentLinesCaption = cp1250::Text(u8"Mi történt? Az utolsó lépések:");
+
 // The pattern-matching window.
 inline constexpr auto kMatchingWindowTitle = cp1250::Text(u8"Mintaillesztő algoritmusok");
 inline constexpr auto kTextCaption = cp1250::Text(u8"Szöveg");

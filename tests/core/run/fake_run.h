@@ -18,6 +18,7 @@ class FakeMachine final : public StepMachine {
     done = 0;
     finished = false;
     paused = stepByStep;
+    said = true;
     ++starts;
   }
   void Step() override {
@@ -36,6 +37,7 @@ class FakeMachine final : public StepMachine {
     paused = true;
   }
   void Reset() override {
+    said = false;
     done = 0;
     finished = true;
     paused = true;
@@ -45,6 +47,8 @@ class FakeMachine final : public StepMachine {
   void SetPaused(bool p) override { paused = p; }
   std::vector<std::string> Pseudocode() const override { return {"1 start", "2 step", "3 end"}; }
   std::vector<int32_t> LastLines() const override { return {done == 0 ? 1 : finished ? 3 : 2}; }
+  /// "line k" after k steps of a run; empty before a start and after a reset.
+  std::string StepLine() const override { return said ? "line " + std::to_string(done) : ""; }
   QuestionKind Asks() const override { return asks; }
   std::optional<StepForecast> Forecast() const override {
     if (finished || asks == QuestionKind::kNone) return std::nullopt;
@@ -60,6 +64,7 @@ class FakeMachine final : public StepMachine {
   int starts = 0;
   bool finished = true;
   bool paused = true;
+  bool said = false;
   QuestionKind asks = QuestionKind::kShift;
 };
 

@@ -258,6 +258,7 @@ TEST_F(RunControllerTest, AnErrorFromTheEngineLeavesTheStateWhereTheActionGotTo)
     void SetPaused(bool) override {}
     std::vector<std::string> Pseudocode() const override { return {}; }
     std::vector<int32_t> LastLines() const override { return {}; }
+    std::string StepLine() const override { return {}; }
     QuestionKind Asks() const override { return QuestionKind::kNone; }
     std::optional<StepForecast> Forecast() const override { return std::nullopt; }
   } failing;
@@ -266,6 +267,41 @@ TEST_F(RunControllerTest, AnErrorFromTheEngineLeavesTheStateWhereTheActionGotTo)
   EXPECT_EQ(c.State(), RunState::kIdle);
   EXPECT_THROW(c.StartStepByStep(), HIBA);
   EXPECT_EQ(c.State(), RunState::kIdle);
+}
+
+TEST_F(RunControllerTest, RecentLinesAreTheLastFiveNewestLastAndStepBackDropsTheUndoneOne) {
+  using Lines = std::vector<std::string>;
+  machine.steps = 8;
+  RunController c(machine, timer);
+  EXPECT_EQ(c.StepLine(), "");
+  EXPECT_EQ(c.RecentLines(), Lines{});
+  c.Start();
+  EXPECT_EQ(c.RecentLines(), Lines{"line 0"});
+  for (int k = 0; k < 6; ++k) c.Tick();
+  EXPECT_EQ(c.StepLine(), "line 6");
+  EXPECT_EQ(c.RecentLines(), (Lines{"line 2", "line 3", "line 4", "line 5", "line 6"}));
+  c.Stop();
+  c.StepBack();
+  EXPECT_EQ(c.StepLine(), "line 5");
+  EXPECT_EQ(c.RecentLines(), (Lines{"line 2", "line 3", "line 4", "line 5"}));
+  for (int k = 0; k < 4; ++k) c.StepBack();
+  EXPECT_EQ(c.RecentLines(), Lines{"line 1"}) << "the line of the step now last, once the kept ones are dropped";
+  c.Folytat();
+  c.Tick();
+  c.Tick();
+  EXPECT_EQ(c.RecentLines(), (Lines{"line 1", "line 2", "line 3"}));
+
+  // The run's end is a step with its line; a tick after it adds none.
+  for (int k = 0; k < 10; ++k) c.Tick();
+  EXPECT_EQ(c.RecentLines(), (Lines{"line 4", "line 5", "line 6", "line 7", "line 8"}));
+  c.StartStepByStep();
+  EXPECT_EQ(c.RecentLines(), Lines{"line 0"}) << "a new run begins its own";
+  c.Step();
+  c.Reset();
+  EXPECT_EQ(c.RecentLines(), Lines{});
+  c.Start();
+  machine.said = false;  // the engine's graph replaced under the run
+  EXPECT_EQ(c.RecentLines(), Lines{});
 }
 
 TEST(RunKeys, EachKeyPressesItsEnabledControl) {
