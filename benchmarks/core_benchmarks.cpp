@@ -25,7 +25,7 @@ void BuildGrid(TGrafAlap& g, int rows, int cols) {
 }
 
 /// A whole run of one algorithm, tick by tick, as the timer drives it.
-void RunAlgorithm(benchmark::State& state, uint8_t code) {
+void RunAlgorithm(benchmark::State& state, GraphAlgorithmCode code) {
   for (auto _ : state) {
     test_support::FakeGraphControls controls;
     TGraf g(controls);

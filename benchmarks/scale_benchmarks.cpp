@@ -41,7 +41,7 @@ struct LoadedGraph {
 };
 
 /// One whole run, started and ticked to its end; returns the number of ticks.
-int RunToEnd(TGraf& g, uint8_t code) {
+int RunToEnd(TGraf& g, GraphAlgorithmCode code) {
   g.AlgorithmCode = code;
   g.StartAlgorithm(true);
   int ticks = 0;
@@ -72,7 +72,7 @@ void RegisterDraw() {
 
 struct Code {
   const char* name;
-  uint8_t code;
+  GraphAlgorithmCode code;
 };
 
 constexpr Code kRunCodes[] = {{"bfs", kBfs},          {"dfs", kDfs},
@@ -236,7 +236,7 @@ using CountingControls = ControlsOver<CountingLineSink, NullCanvas>;
 void RegisterHistory() {
   struct Case {
     const char* name;
-    uint8_t code;
+    GraphAlgorithmCode code;
     GrfText graph;
     std::size_t limit;
   };

@@ -93,14 +93,14 @@ void BareFrame(benchmark::State& state, bool undirected) {
 }
 
 /// Floyd's and Bellman-Ford's steps on 2 000 vertices are their lists' and passes' time, not drawing.
-bool HasLargeStep(uint8_t code) { return code != kFloyd && code != kBellmanFord; }
+bool HasLargeStep(GraphAlgorithmCode code) { return code != kFloyd && code != kBellmanFord; }
 
 /// Prim and Kruskal run on the undirected graph, the rest on the directed one.
-bool RunsUndirected(uint8_t code) { return code == kPrim || code == kKruskal; }
+bool RunsUndirected(GraphAlgorithmCode code) { return code == kPrim || code == kKruskal; }
 
 /// One step and its frame, over the picture kept from the step before, the
 /// run started again whenever it ends.
-void StepOn(benchmark::State& state, const GrfText& graph, uint8_t code) {
+void StepOn(benchmark::State& state, const GrfText& graph, GraphAlgorithmCode code) {
   Scratch scratch;
   QtControls controls(700, 350);
   TGraf g(controls);
@@ -123,7 +123,7 @@ void StepOn(benchmark::State& state, const GrfText& graph, uint8_t code) {
   state.counters["arcs"] = arcs;
 }
 
-void StepFrame(benchmark::State& state, uint8_t code) { StepOn(state, SheetGraph(RunsUndirected(code)), code); }
+void StepFrame(benchmark::State& state, GraphAlgorithmCode code) { StepOn(state, SheetGraph(RunsUndirected(code)), code); }
 
 /// 2 000 vertices on a grid over the whole sheet and about 10 000 arcs: the
 /// directed growth graph, or undirected edges to the right and lower
@@ -150,7 +150,7 @@ GrfText LargeGraph(bool undirected) {
 }
 
 /// The same on the large graph.
-void LargeStepFrame(benchmark::State& state, uint8_t code) { StepOn(state, LargeGraph(RunsUndirected(code)), code); }
+void LargeStepFrame(benchmark::State& state, GraphAlgorithmCode code) { StepOn(state, LargeGraph(RunsUndirected(code)), code); }
 
 /// A whole Floyd run on 20 vertices into list views, as the window shows them;
 /// the drawing is left out, to time the lists.
@@ -330,11 +330,11 @@ void Register() {
       ->Unit(benchmark::kMillisecond)
       ->Repetitions(5);
   for (const AlgorithmItem& item : kAlgorithmItems) {
-    benchmark::RegisterBenchmark(("step/" + std::to_string(item.code)).c_str(), StepFrame, item.code)
+    benchmark::RegisterBenchmark(("step/" + std::to_string(static_cast<int>(item.code))).c_str(), StepFrame, item.code)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(5);
     if (!HasLargeStep(item.code)) continue;
-    benchmark::RegisterBenchmark(("large_step/" + std::to_string(item.code)).c_str(), LargeStepFrame, item.code)
+    benchmark::RegisterBenchmark(("large_step/" + std::to_string(static_cast<int>(item.code))).c_str(), LargeStepFrame, item.code)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(5);
   }
@@ -364,15 +364,16 @@ void PrintFigures(const FigureReporter& r) {
   const double both = Median(r, "frame/undirected_both_ways");
   std::printf("| Whole frame of the undirected sheet graph: each edge once / both arcs | %.2f ms / %.2f ms = %.2f | < 1 |\n",
               once * 1e3, both * 1e3, once / both);
-  for (uint8_t code = 0; code < 9; ++code) {
-    const std::string key = std::to_string(code);
+  for (std::size_t k = 0; k < std::size(kCodeNames); ++k) {
+    const auto code = static_cast<GraphAlgorithmCode>(k);
+    const std::string key = std::to_string(k);
     const double step = Median(r, "step/" + key);
-    std::printf("| One step and frame, sheet graph, %s / bare frame | %.3f ms = %.2f | <= 1.0 |\n", kCodeNames[code],
+    std::printf("| One step and frame, sheet graph, %s / bare frame | %.3f ms = %.2f | <= 1.0 |\n", kCodeNames[k],
                 step * 1e3, step / bare);
     if (!HasLargeStep(code)) continue;
     const double large = Median(r, "large_step/" + key);
     std::printf("| One step and frame, 2 000 vertices and %.0f arcs / sheet graph, %s | %.3f ms / %.3f ms = %.2f | <= 2 |\n",
-                Counter(r, "large_step/" + key, "arcs"), kCodeNames[code], large * 1e3, step * 1e3, large / step);
+                Counter(r, "large_step/" + key, "arcs"), kCodeNames[k], large * 1e3, step * 1e3, large / step);
   }
   std::printf("| Floyd, 20 vertices, %.0f lines into the d and pi views | %.0f ms, %.1f MB | < 1 s, < 100 MB |\n",
               Counter(r, "floyd/20_vertices_into_views", "lines"),

@@ -44,7 +44,8 @@ PseudocodeWindow::PseudocodeWindow(QWidget& owner, const QWidget& mayCover, QStr
   layout_.setContentsMargins(0, 0, 0, 0);
   layout_.addWidget(&list_);
   stepLine_.setObjectName(QStringLiteral("pszeudokodMiTortent"));
-  stepLine_.setAccessibleName(ToQString(ui_text::kStepLineName));
+  // A name would stand in for the sentence itself: a screen reader reads a label's name instead of its text.
+  stepLine_.setAccessibleDescription(ToQString(ui_text::kStepLineName));
   stepLine_.setWordWrap(true);
   stepLine_.setContentsMargins(4, 2, 4, 4);
   stepLine_.setTextInteractionFlags(Qt::TextSelectableByMouse);

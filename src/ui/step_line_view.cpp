@@ -8,7 +8,8 @@
 namespace zendolo::ui {
 
 StepLineView::StepLineView(QWidget& parent) : label(&parent) {
-  label.setAccessibleName(ToQString(ui_text::kStepLineName));
+  // A name would stand in for the sentence itself: a screen reader reads a label's name instead of its text.
+  label.setAccessibleDescription(ToQString(ui_text::kStepLineName));
   label.setWordWrap(true);
   label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label.setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -112,7 +112,7 @@ TEST_F(DrawTest, SheetInitResetsEveryFieldAndClearsTheWholeImageWhite) {
   sheet.BrushStyle = 1;
   sheet.PenColor = kBlue;
   sheet.PenStyle = 2;
-  sheet.Mode = 3;
+  sheet.Mode = SheetMode::kStartVertexChoice;
   sheet.Dragging = true;
 
   sheet.Init(&square);
@@ -122,7 +122,7 @@ TEST_F(DrawTest, SheetInitResetsEveryFieldAndClearsTheWholeImageWhite) {
   EXPECT_EQ(sheet.BrushStyle, kBrushSolid);
   EXPECT_EQ(sheet.PenColor, kWhite);
   EXPECT_EQ(sheet.PenStyle, kPenSolid);
-  EXPECT_EQ(sheet.Mode, 1);
+  EXPECT_EQ(sheet.Mode, SheetMode::kVertexEditing);
   EXPECT_FALSE(sheet.Dragging);
   ASSERT_EQ(square.calls.size(), 1u);
   EXPECT_EQ(square.calls[0].op, "Rectangle");

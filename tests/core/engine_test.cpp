@@ -32,7 +32,7 @@ const Lines kStackBoxEmpty(StackRows, "");
 class EngineTest : public test_support::GraphRun {
  protected:
   /// The message of the error the start raises; nullopt when it raises none.
-  std::optional<std::string> StartFailure(uint8_t code) {
+  std::optional<std::string> StartFailure(GraphAlgorithmCode code) {
     try {
       Start(code);
     } catch (const Error& e) {
@@ -91,13 +91,14 @@ TEST_F(EngineTest, NewGraphGivesAnEmptyIdleGraphBoundToTheWindow) {
 }
 
 TEST(AlgorithmCodeForItemTest, MapsItemsToCodesAndKeepsTheCodeWithoutAnItem) {
-  const uint8_t expected[] = {0, 2, 3, 4, 5, 6, 1, 7, 8};
-  for (int item = 0; item < 9; ++item) EXPECT_EQ(AlgorithmCodeForItem(item, 4), expected[item]) << item;
-  for (int item : {-1, 9, 100}) EXPECT_EQ(AlgorithmCodeForItem(item, 4), 4) << item;
+  const GraphAlgorithmCode expected[] = {kBfs,  kDijkstra, kBellmanFord,      kFloyd,           kPrim,
+                                         kKruskal, kDfs, kTopologicalOrder, kStrongComponents};
+  for (int item = 0; item < 9; ++item) EXPECT_EQ(AlgorithmCodeForItem(item, kFloyd), expected[item]) << item;
+  for (int item : {-1, 9, 100}) EXPECT_EQ(AlgorithmCodeForItem(item, kFloyd), kFloyd) << item;
 }
 
 struct Headings {
-  uint8_t code;
+  GraphAlgorithmCode code;
   bool treeButton;
   Lines d;
   Lines pi;
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         Headings{kTopologicalOrder, true, {},
                  Concat(kFirstPass, L({"Menet közben a", "DAG tulajdonságot", "ellenőrizzük!"}))},
         Headings{kStrongComponents, true, {}, kFirstPass}),
-    [](const auto& row) { return "Code" + std::to_string(row.param.code); });
+    [](const auto& row) { return "Code" + std::to_string(static_cast<int>(row.param.code)); });
 
 TEST_F(EngineTest, TimedStartRunsUntilTheEndingStepPausesIt) {
   BuildWeighted(true, 2, {{1, 2, 5}});
@@ -166,7 +167,7 @@ TEST_F(EngineTest, TimedStartRunsUntilTheEndingStepPausesIt) {
 }
 
 struct Failure {
-  uint8_t code;
+  GraphAlgorithmCode code;
   const char* utf8Message;
   bool treeButton;
   /// Whether the graph is left exactly as it was.
@@ -217,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Failure{kPrim, "Nem adott meg startcsúcsot!", true, true},
                       Failure{kTopologicalOrder, "A DAG irnyított gráf", true, true},
                       Failure{kKruskal, "'x' is not a valid integer value", false, false}),
-    [](const auto& row) { return "Code" + std::to_string(row.param.code); });
+    [](const auto& row) { return "Code" + std::to_string(static_cast<int>(row.param.code)); });
 
 TEST_F(EngineTest, StepAfterTheEndOnlyRedrawsAndAppliesIdleAgain) {
   BuildWeighted(true, 3, {{1, 2, 1}});
@@ -330,22 +331,22 @@ TEST_F(EngineTest, RowsListOneItemPerVertexEachFollowedByAComma) {
 }
 
 TEST_F(EngineTest, EmptyGraphFailsWhereAStartVertexIsNeeded) {
-  for (uint8_t code : {kBfs, kDijkstra, kBellmanFord, kPrim}) {
+  for (GraphAlgorithmCode code : {kBfs, kDijkstra, kBellmanFord, kPrim}) {
     Build(false, 0);
-    EXPECT_EQ(StartFailure(code), cp1250::FromUtf8("Nem adott meg startcsúcsot!")) << int{code};
+    EXPECT_EQ(StartFailure(code), cp1250::FromUtf8("Nem adott meg startcsúcsot!")) << static_cast<int>(code);
   }
 }
 
 TEST_F(EngineTest, EmptyGraphEndsAtTheFirstStepWithoutARow) {
-  for (uint8_t code : {kDfs, kFloyd, kKruskal}) {
+  for (GraphAlgorithmCode code : {kDfs, kFloyd, kKruskal}) {
     Build(false, 0);
     Start(code);
     const Lines d = controls.d.Lines();
     const Lines pi = controls.pi.Lines();
     g.StepAlgorithm();
-    EXPECT_TRUE(g.Finished) << int{code};
-    EXPECT_EQ(controls.d.Lines(), d) << int{code};
-    EXPECT_EQ(controls.pi.Lines(), pi) << int{code};
+    EXPECT_TRUE(g.Finished) << static_cast<int>(code);
+    EXPECT_EQ(controls.d.Lines(), d) << static_cast<int>(code);
+    EXPECT_EQ(controls.pi.Lines(), pi) << static_cast<int>(code);
   }
 }
 

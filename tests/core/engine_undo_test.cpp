@@ -35,7 +35,7 @@ void PrintTo(const RunState& s, std::ostream* os) {
   const GraphCounters& c = s.run.Counters;
   const GraphRunFields& f = s.run.Fields;
   *os << "\n  pass " << c.Pass << " counters " << c.FirstCounter << "," << c.SecondCounter << " two numbers "
-      << c.TwoNumbers << " finished " << f.Finished << " paused " << f.Paused << " phase " << int{f.Phase}
+      << c.TwoNumbers << " finished " << f.Finished << " paused " << f.Paused << " phase " << static_cast<int>(f.Phase)
       << " floyd " << f.FloydK << "," << f.FloydI << "," << f.FloydJ << " lines " << f.LineBits << " line "
       << s.run.StepLine;
   for (const auto* group : {&s.vertices, &s.arcs, &s.flags, &s.containers, &s.d, &s.pi}) {
@@ -214,7 +214,7 @@ TEST_F(EngineUndo, SwitchToTheTransposedSecondPassIsTakenBack) {
   BuildWeighted(false, 4, {{1, 2, 1}, {2, 1, 1}, {2, 3, 1}, {3, 4, 1}, {4, 3, 1}});
   Start(kStrongComponents);
   EXPECT_EQ(UndoEveryStep([](const RunState& a, const RunState& b) {
-              return a.run.Fields.Phase == kFirstPass && b.run.Fields.Phase == kSecondPass;
+              return a.run.Fields.Phase == DepthFirstPhase::kFirstPass && b.run.Fields.Phase == DepthFirstPhase::kSecondPass;
             }),
             1);
 }
@@ -272,22 +272,22 @@ TEST_F(EngineUndo, StartNewGraphsResetAndEditsForgetTheSteps) {
       {"new graph", [&] { g.NewEmptyGraph(true); }},
       {"reset", [&] { g.Reset(); }},
       {"results cleared", [&] { g.ClearResults(); }},
-      {"vertex added", [&] { g.NextLabel = 10; g.Sheet.Mode = kVertexEditing; g.MouseDown(MouseButton::Right, 300, 300); }},
-      {"vertex removed", [&] { g.Sheet.Mode = kVertexEditing; g.MouseDown(MouseButton::Right, V(3)->Circle.X, V(3)->Circle.Y); }},
+      {"vertex added", [&] { g.NextLabel = 10; g.Sheet.Mode = SheetMode::kVertexEditing; g.MouseDown(MouseButton::Right, 300, 300); }},
+      {"vertex removed", [&] { g.Sheet.Mode = SheetMode::kVertexEditing; g.MouseDown(MouseButton::Right, V(3)->Circle.X, V(3)->Circle.Y); }},
       {"vertex moved",
        [&] {
-         g.Sheet.Mode = kVertexEditing;
+         g.Sheet.Mode = SheetMode::kVertexEditing;
          g.MouseDown(MouseButton::Left, V(3)->Circle.X, V(3)->Circle.Y);
          g.MouseMove(400, 300);
          g.MouseUp(MouseButton::Left, 400, 300);
        }},
       {"edge added",
        [&] {
-         g.Sheet.Mode = kEdgeEditing;
+         g.Sheet.Mode = SheetMode::kEdgeEditing;
          g.MouseDown(MouseButton::Left, V(2)->Circle.X, V(2)->Circle.Y);
          g.MouseUp(MouseButton::Left, V(3)->Circle.X, V(3)->Circle.Y);
        }},
-      {"start vertex chosen", [&] { g.Sheet.Mode = kStartVertexChoice; g.MouseDown(MouseButton::Left, V(2)->Circle.X, V(2)->Circle.Y); }},
+      {"start vertex chosen", [&] { g.Sheet.Mode = SheetMode::kStartVertexChoice; g.MouseDown(MouseButton::Left, V(2)->Circle.X, V(2)->Circle.Y); }},
   };
   for (const auto& [name, forget] : forgetters) {
     SCOPED_TRACE(name);
@@ -445,7 +445,7 @@ TEST_F(EngineUndo, AStepTooBigForTheLimitIsNotKeptButTheStepsAfterItAre) {
   }
   g.SetHistoryLimit(1024);
   Start(kStrongComponents);
-  while (g.Phase == kFirstPass) {
+  while (g.Phase == DepthFirstPhase::kFirstPass) {
     g.StepAlgorithm();
     ASSERT_LE(g.HistoryBytes(), 1024U);
   }

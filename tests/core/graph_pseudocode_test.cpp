@@ -33,7 +33,7 @@ class GraphPseudocode : public test_support::GraphRun {
     g.SetStartVertex(V(1));
   }
   /// LastLines after StartAlgorithm and after each step of the run.
-  std::vector<LineNumbers> LinesOfTheRun(uint8_t code) {
+  std::vector<LineNumbers> LinesOfTheRun(GraphAlgorithmCode code) {
     Start(code);
     std::vector<LineNumbers> lines = {g.LastLines()};
     while (!g.Finished && lines.size() < 1000) {
@@ -46,7 +46,7 @@ class GraphPseudocode : public test_support::GraphRun {
 
 struct LinesCase {
   const char* name;
-  uint8_t code;
+  GraphAlgorithmCode code;
   bool undirected;
   int vertices;
   WeightedArcs arcs;
@@ -146,9 +146,10 @@ TEST_F(GraphPseudocode, NoLinesOutsideARunNorAfterAFailedStart) {
 }
 
 TEST_F(GraphPseudocode, StepBackReportsTheLinesAndThePickOfTheStepNowLast) {
-  for (uint8_t code = 0; code < kGraphAlgorithms.size(); ++code) {
-    SCOPED_TRACE(int{code});
-    BuildRandom(false, 5, RandomArcs(5, 11u + code, 3, code == kTopologicalOrder));
+  for (std::size_t c = 0; c < kGraphAlgorithms.size(); ++c) {
+    const auto code = static_cast<GraphAlgorithmCode>(c);
+    SCOPED_TRACE(c);
+    BuildRandom(false, 5, RandomArcs(5, 11u + static_cast<unsigned>(c), 3, code == kTopologicalOrder));
     g.SetStartVertex(V(1));
     Start(code);
     std::vector<LineNumbers> lines = {g.LastLines()};
@@ -219,7 +220,7 @@ std::vector<TElStilus> ArcStyles(const TGraf& g) {
 
 /// Everything a query could change by mistake.
 std::string Snapshot(const TGraf& g, const test_support::FakeGraphControls& controls) {
-  std::string s = std::to_string(g.Finished) + std::to_string(g.Phase) + " " + std::to_string(g.FirstCounter) +
+  std::string s = std::to_string(g.Finished) + std::to_string(static_cast<int>(g.Phase)) + " " + std::to_string(g.FirstCounter) +
                   "," + std::to_string(g.SecondCounter) + " q" + controls.sor.Text() + " d" +
                   std::to_string(controls.d.Lines().size()) + " pi" + std::to_string(controls.pi.Lines().size());
   for (const std::string& line : controls.verem.Lines()) s += " v" + line;
@@ -234,7 +235,7 @@ std::string Snapshot(const TGraf& g, const test_support::FakeGraphControls& cont
 
 /// Checks that the step just made did what pick foretold, from the vertex and
 /// arc styles before it.
-void ExpectTheStepFollowedTheForecast(const TGraf& g, uint8_t code, const std::optional<GraphForecast>& pick,
+void ExpectTheStepFollowedTheForecast(const TGraf& g, GraphAlgorithmCode code, const std::optional<GraphForecast>& pick,
                                       const std::vector<TCsucsStilus>& before,
                                       const std::vector<TElStilus>& arcsBefore) {
   using Picked = std::vector<const TCsucs*>;
@@ -295,12 +296,13 @@ TEST_F(GraphForecastProperty, NextPickForetellsEveryStepOfRandomRuns) {
   for (int trial = 0; trial < 60; ++trial) {
     const bool undirected = trial % 2 == 1;
     const int n = 1 + trial % 8;
-    for (uint8_t code = 0; code < kGraphAlgorithms.size(); ++code) {
+    for (std::size_t k = 0; k < kGraphAlgorithms.size(); ++k) {
+      const auto code = static_cast<GraphAlgorithmCode>(k);
       if (code == kTopologicalOrder && undirected) continue;
       // Floyd takes n^3 steps and foretells none of them: small graphs show that.
       if (code == kFloyd && n > 3) continue;
       const bool dagOnly = code == kTopologicalOrder && trial % 4 == 0;
-      SCOPED_TRACE(::testing::Message() << "code " << int{code} << " trial " << trial);
+      SCOPED_TRACE(::testing::Message() << "code " << k << " trial " << trial);
       BuildRandom(undirected, n, RandomArcs(n, static_cast<unsigned>(trial), 2 + trial % 3, dagOnly));
       RandomWeights(random);
       g.SetStartVertex(V(1 + trial % n));
@@ -318,21 +320,22 @@ TEST_F(GraphForecastProperty, NextPickForetellsEveryStepOfRandomRuns) {
         Tick();
         SCOPED_TRACE(::testing::Message() << "step " << step);
         ExpectTheStepFollowedTheForecast(g, code, pick, styles, arcStyles);
-        if (pick) ++picksSeen[code];
+        if (pick) ++picksSeen[k];
       }
       EXPECT_EQ(g.NextPick(), std::nullopt) << "after the end";
       EXPECT_EQ(g.NextPickReason(), "");
     }
   }
-  for (uint8_t code = 0; code < kGraphAlgorithms.size(); ++code) {
+  for (std::size_t k = 0; k < kGraphAlgorithms.size(); ++k) {
+    const auto code = static_cast<GraphAlgorithmCode>(k);
     const bool foretells = code != kBellmanFord && code != kFloyd;
-    EXPECT_EQ(picksSeen[code] > 50, foretells) << int{code} << ": " << picksSeen[code];
+    EXPECT_EQ(picksSeen[k] > 50, foretells) << k << ": " << picksSeen[k];
   }
 }
 
 struct ReasonCase {
   const char* name;
-  uint8_t code;
+  GraphAlgorithmCode code;
   bool undirected;
   WeightedArcs arcs;
   int stepsBefore;
@@ -386,9 +389,9 @@ TEST_F(GraphPseudocode, TheReasonNamesWhatDecidedThePick) {
 TEST_F(GraphPseudocode, TheSecondPassOfStrongComponentsForetellsItsRootsFromTheSecondStack) {
   BuildWeighted(false, 3, {{1, 2, 1}, {2, 1, 1}, {2, 3, 1}});
   Start(kStrongComponents);
-  while (g.Phase != kSecondPass) Tick();
+  while (g.Phase != DepthFirstPhase::kSecondPass) Tick();
   std::vector<std::string> picks;
-  while (g.Phase == kSecondPass) {
+  while (g.Phase == DepthFirstPhase::kSecondPass) {
     const std::optional<GraphForecast> pick = g.NextPick();
     picks.push_back(pick ? pick->Vertex->Label : "-");
     if (g.Stack.IsEmpty() && pick) {
@@ -420,19 +423,19 @@ TEST(GraphPseudocodeText, LinesAreNumberedFromOneAlignedToTheWidestNumber) {
   ASSERT_EQ(dfs.size(), 16U);
   EXPECT_EQ(dfs[0].substr(0, 4), " 1. ");
   EXPECT_EQ(dfs[15].substr(0, 4), "16. ");
-  EXPECT_TRUE(GraphPseudocodeLines(static_cast<uint8_t>(kGraphAlgorithms.size())).empty());
+  EXPECT_TRUE(GraphPseudocodeLines(static_cast<GraphAlgorithmCode>(kGraphAlgorithms.size())).empty());
 }
 
 TEST(GraphPseudocodeText, EveryAlgorithmHasItsPseudocodeInItsRow) {
   for (const GraphAlgorithm& row : kGraphAlgorithms) {
-    SCOPED_TRACE(int{row.code});
+    SCOPED_TRACE(static_cast<int>(row.code));
     const std::string_view text = row.pseudocode();
     EXPECT_EQ(GraphPseudocodeLines(row.code), NumberedPseudocodeLines(text));
     EXPECT_GE(PseudocodeLineCount(text), 5);
     EXPECT_FALSE(text.ends_with('\n'));
     EXPECT_EQ(ForetellsPicks(row.code), row.code != kBellmanFord && row.code != kFloyd);
   }
-  EXPECT_FALSE(ForetellsPicks(static_cast<uint8_t>(kGraphAlgorithms.size())));
+  EXPECT_FALSE(ForetellsPicks(static_cast<GraphAlgorithmCode>(kGraphAlgorithms.size())));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ Lines Utf8(std::initializer_list<const char8_t*> lines) {
 class StepLines : public test_support::GraphRun {
  protected:
   /// The line of the start and of every step, the ending one included.
-  Lines RunLines(uint8_t code) {
+  Lines RunLines(GraphAlgorithmCode code) {
     Start(code);
     Lines lines{g.StepLine()};
     while (!g.Finished && lines.size() < 1000) {
@@ -241,7 +241,7 @@ TEST_F(StepLines, StrongComponentsSaysEachMoveOfBothPassesAndCountsTheComponents
 TEST_F(StepLines, EveryStepOfRandomRunsHasAWholeLineThatStepBackRestores) {
   for (unsigned seed = 0; seed < 30; ++seed) {
     for (const GraphAlgorithm& row : kGraphAlgorithms) {
-      std::mt19937 random(seed * 31 + row.code);
+      std::mt19937 random(seed * 31 + static_cast<unsigned>(row.code));
       const int n = 1 + static_cast<int>(random() % 6);
       const bool undirected = row.code != kTopologicalOrder && random() % 2 == 1;
       Build(undirected, n);

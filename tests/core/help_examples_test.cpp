@@ -88,7 +88,7 @@ std::vector<Lines> ShownRows(const std::string& section) {
   return ::testing::AssertionSuccess();
 }
 
-const char* GraphPage(uint8_t algorithm) {
+const char* GraphPage(GraphAlgorithmCode algorithm) {
   switch (algorithm) {
     case kBfs: return "bfs.html";
     case kDfs: return "dfs.html";

@@ -67,7 +67,7 @@ TEST_F(KeptPictureCalls, ALostPictureOrACanvasThatKeepsNothingIsDrawnWhole) {
 
 TEST_F(KeptPictureCalls, MovingAVertexRedrawsItsNeighbourhood) {
   g.Redraw();
-  g.EditModeChanged(kVertexEditing);
+  g.EditModeChanged(static_cast<int>(SheetMode::kVertexEditing));
   g.MouseDown(MouseButton::Left, V(30)->Circle.X, V(30)->Circle.Y);
   controls.image.calls.clear();
   g.MouseMove(V(30)->Circle.X + 2, V(30)->Circle.Y + 3);

@@ -271,11 +271,11 @@ TEST_F(MouseEditing, NoOperationModeIgnoresTheMouse) {
 TEST_F(MouseEditing, EditModeTakesOnlyTheFourItems) {
   for (int index : {0, 3, 2, 1}) {
     g.EditModeChanged(index);
-    EXPECT_EQ(g.Sheet.Mode, index);
+    EXPECT_EQ(static_cast<int>(g.Sheet.Mode), index);
   }
   for (int index : {-1, 4}) {
     g.EditModeChanged(index);
-    EXPECT_EQ(g.Sheet.Mode, 1) << index;
+    EXPECT_EQ(g.Sheet.Mode, SheetMode::kVertexEditing) << index;
   }
 }
 
@@ -323,7 +323,7 @@ TEST_F(MouseEditing, AfterResetTheNextLabelIsOneAgainAndClashesUntilInc) {
   g.AlgorithmCode = kBfs;
   g.StartAlgorithm(true);
   g.StepAlgorithm();
-  g.Sheet.Mode = 0;
+  g.Sheet.Mode = SheetMode::kNoOperation;
   g.AddVertex("9", 500, 300);
 
   g.Reset();

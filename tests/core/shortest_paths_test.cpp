@@ -491,7 +491,7 @@ TEST_F(ShortestPaths, FloydMatchesReferenceDistancesAndItsViaVerticesSplitEachPa
 
 TEST_F(ShortestPaths, MissingStartVertexFailsBeforeAnyVertexChanges) {
   struct Case {
-    uint8_t code;
+    GraphAlgorithmCode code;
     bool twoNumbers;
   };
   for (const Case c : {Case{kDijkstra, false}, Case{kBellmanFord, false}, Case{kPrim, true}}) {
@@ -525,7 +525,7 @@ TEST_F(ShortestPaths, MissingStartVertexFailsBeforeAnyVertexChanges) {
 TEST_F(ShortestPaths, ExtremeWeightsWrapOrStayInfiniteAsDefined) {
   // 1→2 has the weight Infinity; 1→3→4 sums past the top of int32 and wraps.
   const WeightedArcs arcs{{1, 2, Infinity}, {1, 3, Infinity - 1}, {3, 4, 5}, {4, 1, kMin}, {2, 4, kMin}};
-  for (uint8_t code : {kDijkstra, kBellmanFord, kPrim, kFloyd}) {
+  for (GraphAlgorithmCode code : {kDijkstra, kBellmanFord, kPrim, kFloyd}) {
     SCOPED_TRACE(static_cast<int>(code));
     BuildWeighted(false, 4, arcs);
     g.SetStartVertex(V(1));

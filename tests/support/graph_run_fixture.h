@@ -71,7 +71,7 @@ class GraphRun : public ::testing::Test {
   TCsucs* V(int label) const { return g.FindVertex(std::to_string(label)); }
   TEl* Arc(int u, int v) const { return g.Arc(V(u), V(v)); }
 
-  void Start(uint8_t code, bool stepByStep = true) {
+  void Start(GraphAlgorithmCode code, bool stepByStep = true) {
     g.AlgorithmCode = code;
     g.StartAlgorithm(stepByStep);
   }

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTextEdit>
@@ -68,6 +69,17 @@ TEST_F(AccessibleNames, EveryControlOfEveryWindowHasAName) {
       }
     }
     EXPECT_GT(controls, 0) << window->objectName().toStdString();
+  }
+}
+
+// A label's name stands in for its text: a screen reader would read the name
+// and never the caption, question or step line the label shows.
+TEST_F(AccessibleNames, EveryLabelIsReadByItsText) {
+  for (QWidget* window : Windows()) {
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+      SCOPED_TRACE(window->objectName().toStdString() + " " + label->objectName().toStdString());
+      EXPECT_TRUE(label->accessibleName().isEmpty());
+    }
   }
 }
 

@@ -86,7 +86,7 @@ class GraphWindowTest : public WindowTest<TForm1> {
 };
 
 /// The item of `algvalaszt` that selects an algorithm code.
-inline int ItemOf(uint8_t code) {
+inline int ItemOf(GraphAlgorithmCode code) {
   for (std::size_t k = 0; k < kAlgorithmItems.size(); ++k) {
     if (kAlgorithmItems[k].code == code) return static_cast<int>(k);
   }

@@ -794,13 +794,13 @@ TEST_F(GraphWindowTest, TippeljIsOffForBellmanFordAndFloydAndAsksNothingInATimed
   auto& tippelj = Find<QCheckBox>("tippelj");
   QTest::mouseClick(&tippelj, Qt::LeftButton, {}, QPoint(6, 8));
   ASSERT_TRUE(tippelj.isChecked());
-  for (const uint8_t code : {kBellmanFord, kFloyd}) {
+  for (const GraphAlgorithmCode code : {kBellmanFord, kFloyd}) {
     ChooseAlgorithm(ItemOf(code));
-    EXPECT_FALSE(tippelj.isEnabled()) << int{code};
+    EXPECT_FALSE(tippelj.isEnabled()) << static_cast<int>(code);
     EXPECT_FALSE(Find("tippek").isVisible());
     Click("lepesinit");
     Click("step");
-    EXPECT_FALSE(Find("tippkerdes").isVisible()) << int{code};
+    EXPECT_FALSE(Find("tippkerdes").isVisible()) << static_cast<int>(code);
     EXPECT_FALSE(tippelj.isEnabled());
     Click("reset");
   }

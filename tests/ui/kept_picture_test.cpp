@@ -155,7 +155,7 @@ TEST(DrawnOnce, UndirectedEdgesPaintWhatBothArcsPaint) {
 
 /// Steps a run, now and then a step back, comparing the kept picture with a
 /// whole drawing after each.
-void ExpectEveryStepWhole(QtGraph& graph, uint8_t code, std::mt19937& random) {
+void ExpectEveryStepWhole(QtGraph& graph, GraphAlgorithmCode code, std::mt19937& random) {
   graph.g.AlgorithmCode = code;
   graph.g.StartAlgorithm(true);
   ASSERT_EQ(DifferingPixels(graph.Picture(), graph.WholePicture()), 0) << "start";
@@ -177,7 +177,7 @@ TEST(KeptPicture, EveryStepOfEveryAlgorithmPaintsTheWholeDrawing) {
     for (const bool undirected : {false, true}) {
       // Topological order needs a directed graph.
       if (undirected && item.code == kTopologicalOrder) continue;
-      SCOPED_TRACE(::testing::Message() << "code " << int{item.code} << " undirected " << undirected);
+      SCOPED_TRACE(::testing::Message() << "code " << static_cast<int>(item.code) << " undirected " << undirected);
       QtGraph graph;
       graph.Open(RandomGraph(random, 24, 50, undirected));
       ExpectEveryStepWhole(graph, item.code, random);
@@ -207,14 +207,14 @@ TEST(KeptPicture, EditingPaintsTheWholeDrawing) {
       try {
         switch (kind) {
           case 0:  // a new vertex, or deleting one
-            g.EditModeChanged(kVertexEditing);
+            g.EditModeChanged(static_cast<int>(SheetMode::kVertexEditing));
             g.MouseDown(MouseButton::Right, x, y);
             g.MouseUp(MouseButton::Right, x, y);
             break;
           case 1:
           case 2:  // dragging a vertex
             if (!some) break;
-            g.EditModeChanged(kVertexEditing);
+            g.EditModeChanged(static_cast<int>(SheetMode::kVertexEditing));
             g.MouseDown(MouseButton::Left, at(some).first, at(some).second);
             g.MouseMove(x, y);
             g.MouseMove((x + at(some).first) / 2, y / 2);
@@ -225,14 +225,14 @@ TEST(KeptPicture, EditingPaintsTheWholeDrawing) {
             TCsucs* const other = g.VertexByIndex(static_cast<int32_t>(random() % 20) + 1);
             if (!some || !other || some == other) break;
             const MouseButton button = random() % 3 == 0 ? MouseButton::Right : MouseButton::Left;
-            g.EditModeChanged(kEdgeEditing);
+            g.EditModeChanged(static_cast<int>(SheetMode::kEdgeEditing));
             g.MouseDown(button, at(some).first, at(some).second);
             g.MouseUp(button, at(other).first, at(other).second);
             break;
           }
           case 5:  // another start vertex
             if (!some) break;
-            g.EditModeChanged(kStartVertexChoice);
+            g.EditModeChanged(static_cast<int>(SheetMode::kStartVertexChoice));
             g.MouseDown(MouseButton::Left, at(some).first, at(some).second);
             break;
           case 6:

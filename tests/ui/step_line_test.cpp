@@ -41,7 +41,7 @@ TEST_F(GraphStepLine, TheLineUnderTheControlsIsTheSheetsDescriptionAndChangesWit
   Click("vissza");
   EXPECT_EQ(Line(), start) << "step back shows the line of the step now last";
   EXPECT_EQ(Description(Image()), start);
-  EXPECT_EQ(Find<QLabel>("mitortent").accessibleName(), QStringLiteral("Mi történt?"));
+  EXPECT_EQ(Find<QLabel>("mitortent").accessibleDescription(), QStringLiteral("Mi történt?"));
 }
 
 TEST_F(GraphStepLine, ThePseudocodeWindowShowsTheSameLineUnderItsCode) {

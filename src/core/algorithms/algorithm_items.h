@@ -12,7 +12,7 @@ namespace zendolo {
 /// An item of the graph window's algorithm list and the code it selects.
 struct AlgorithmItem {
   std::string_view text;
-  uint8_t code = 0;
+  GraphAlgorithmCode code = kBfs;
 };
 
 /// The items of `algvalaszt` in list order, read off kGraphAlgorithms.
@@ -23,7 +23,7 @@ inline constexpr std::array<AlgorithmItem, kGraphAlgorithms.size()> kAlgorithmIt
 }();
 
 /// The list position of the item that selects code; 0 for a code of no item.
-constexpr std::size_t AlgorithmItemIndex(uint8_t code) {
+constexpr std::size_t AlgorithmItemIndex(GraphAlgorithmCode code) {
   for (std::size_t k = 0; k < kAlgorithmItems.size(); ++k) {
     if (kAlgorithmItems[k].code == code) return k;
   }

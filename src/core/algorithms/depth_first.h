@@ -15,7 +15,7 @@ struct TGraf;
 class TVerem;
 
 /// Phases of the two-pass depth-first algorithms, topological order and strong components.
-enum DepthFirstPhase : uint8_t {
+enum class DepthFirstPhase : uint8_t {
   /// Topological order: the depth-first search that checks for a back arc.
   kAcyclicPass = 0,
   /// Topological order: writing the order from Stack2.

@@ -10,7 +10,7 @@
 
 namespace zendolo {
 
-uint8_t AlgorithmCodeForItem(int itemIndex, uint8_t current) {
+GraphAlgorithmCode AlgorithmCodeForItem(int itemIndex, GraphAlgorithmCode current) {
   if (itemIndex < 0 || itemIndex >= static_cast<int>(kGraphAlgorithms.size())) return current;
   return kGraphAlgorithms[static_cast<std::size_t>(itemIndex)].code;
 }
@@ -127,7 +127,7 @@ std::string TGraf::NextPickReason() const {
   return next ? std::move(next->Reason) : std::string();
 }
 
-std::vector<std::string> GraphPseudocodeLines(uint8_t code) {
+std::vector<std::string> GraphPseudocodeLines(GraphAlgorithmCode code) {
   const GraphAlgorithm* const algorithm = AlgorithmOfCode(code);
   return algorithm ? NumberedPseudocodeLines(algorithm->pseudocode()) : std::vector<std::string>{};
 }

@@ -33,7 +33,7 @@ struct TGraf : TGrafAlap, GraphRunFields {
   TRajzlap Sheet;
   TCsucs* SelectedVertex = nullptr;
   int32_t NextLabel = 1;
-  uint8_t AlgorithmCode = 0;
+  GraphAlgorithmCode AlgorithmCode = kBfs;
   TSor Queue;
   TVerem Stack;
   TVerem Stack2;
@@ -76,7 +76,7 @@ struct TGraf : TGrafAlap, GraphRunFields {
   void StepBack();
   /// Chooses the algorithm with that code. Another code than the chosen one
   /// forgets the run's steps and last lines, which were the other algorithm's.
-  void SelectAlgorithm(uint8_t code) {
+  void SelectAlgorithm(GraphAlgorithmCode code) {
     if (code == AlgorithmCode) return;
     AlgorithmCode = code;
     ForgetSteps();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,7 +26,7 @@ namespace zendolo {
 struct TGraf;
 
 /// Internal algorithm codes; their order differs from the items of `algvalaszt`.
-enum AlgorithmCodes : uint8_t {
+enum class GraphAlgorithmCode : uint8_t {
   kBfs = 0,
   kDfs = 1,
   kDijkstra = 2,
@@ -36,12 +37,15 @@ enum AlgorithmCodes : uint8_t {
   kTopologicalOrder = 7,
   kStrongComponents = 8,
 };
+// The codes read as they did when they were plain constants; the type keeps
+// them from mixing with other numbers.
+using enum GraphAlgorithmCode;
 
 /// One algorithm of the graph window: its code, its item in `algvalaszt`,
 /// whether "Fa kirajzolása" stays enabled for its runs, its start, its tick,
 /// its forecast, its pseudocode, its help page and what "Tippelj!" asks.
 struct GraphAlgorithm {
-  uint8_t code;
+  GraphAlgorithmCode code;
   std::string_view item;
   bool treeButton;
   void (*start)(TGraf&);
@@ -80,7 +84,7 @@ inline constexpr auto kGraphAlgorithms = std::to_array<GraphAlgorithm>({
 });
 
 /// The row of kGraphAlgorithms with that code; null when no row has it.
-inline const GraphAlgorithm* AlgorithmOfCode(uint8_t code) {
+inline const GraphAlgorithm* AlgorithmOfCode(GraphAlgorithmCode code) {
   for (const GraphAlgorithm& row : kGraphAlgorithms) {
     if (row.code == code) return &row;
   }
@@ -90,23 +94,24 @@ inline const GraphAlgorithm* AlgorithmOfCode(uint8_t code) {
 static_assert([] {
   std::array<int, kGraphAlgorithms.size()> rows{};
   for (const GraphAlgorithm& row : kGraphAlgorithms) {
-    if (row.code >= rows.size() || rows[row.code]++ > 0) return false;
+    const auto code = static_cast<std::size_t>(row.code);
+    if (code >= rows.size() || rows[code]++ > 0) return false;
   }
   return true;
 }(), "the codes count from 0, one row each");
 
 /// The code for an `algvalaszt` item index; an index outside the items keeps `current`.
-uint8_t AlgorithmCodeForItem(int itemIndex, uint8_t current);
+GraphAlgorithmCode AlgorithmCodeForItem(int itemIndex, GraphAlgorithmCode current);
 
 /// The algorithm with that code asks "which comes next?": its row has a
 /// forecast. False for Bellman-Ford, Floyd and a code without a row.
-inline bool ForetellsPicks(uint8_t code) {
+inline bool ForetellsPicks(GraphAlgorithmCode code) {
   const GraphAlgorithm* const row = AlgorithmOfCode(code);
   return row && row->forecast;
 }
 
 /// What "Tippelj!" asks before a step of the algorithm with that code; kNone for a code without a row.
-inline QuestionKind QuestionOf(uint8_t code) {
+inline QuestionKind QuestionOf(GraphAlgorithmCode code) {
   const GraphAlgorithm* const row = AlgorithmOfCode(code);
   return row ? row->question : QuestionKind::kNone;
 }
@@ -114,6 +119,6 @@ inline QuestionKind QuestionOf(uint8_t code) {
 /// The pseudocode of the algorithm with that code as the graph window's
 /// pseudocode window and the help page show it, numbered like
 /// NumberedPseudocodeLines; empty for a code without a row.
-std::vector<std::string> GraphPseudocodeLines(uint8_t code);
+std::vector<std::string> GraphPseudocodeLines(GraphAlgorithmCode code);
 
 }  // namespace zendolo

@@ -16,8 +16,8 @@ struct GraphRunFields {
   bool Finished = true;
   /// Timer ticks do not step.
   bool Paused = true;
-  /// A DepthFirstPhase of the two-pass depth-first algorithms.
-  uint8_t Phase = kAcyclicPass;
+  /// The phase of the two-pass depth-first algorithms.
+  DepthFirstPhase Phase = DepthFirstPhase::kAcyclicPass;
   /// Floyd's cursor: the next step compares through vertex FloydK the pair FloydI, FloydJ.
   int32_t FloydK = 0;
   int32_t FloydI = 0;

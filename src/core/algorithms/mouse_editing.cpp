@@ -10,9 +10,9 @@ namespace zendolo {
 void TGraf::MouseDown(MouseButton button, int32_t x, int32_t y) {
   TCsucs* const v = VertexAt({x, y});
   switch (Sheet.Mode) {
-    case kVertexEditing: VertexMouseDown(button, v, x, y); break;
-    case kEdgeEditing: SelectedVertex = v; break;
-    case kStartVertexChoice:
+    case SheetMode::kVertexEditing: VertexMouseDown(button, v, x, y); break;
+    case SheetMode::kEdgeEditing: SelectedVertex = v; break;
+    case SheetMode::kStartVertexChoice:
       if (v) {
         SetStartVertex(v);
         ForgetSteps();
@@ -24,16 +24,16 @@ void TGraf::MouseDown(MouseButton button, int32_t x, int32_t y) {
 }
 
 void TGraf::MouseUp(MouseButton button, int32_t x, int32_t y) {
-  if (Sheet.Mode == kVertexEditing) {
+  if (Sheet.Mode == SheetMode::kVertexEditing) {
     Sheet.Dragging = false;
     EndDrag();
-  } else if (Sheet.Mode == kEdgeEditing) {
+  } else if (Sheet.Mode == SheetMode::kEdgeEditing) {
     EdgeMouseUp(button, VertexAt({x, y}));
   }
 }
 
 void TGraf::MouseMove(int32_t x, int32_t y) {
-  if (!Sheet.Dragging || Sheet.Mode != kVertexEditing || !SelectedVertex) return;
+  if (!Sheet.Dragging || Sheet.Mode != SheetMode::kVertexEditing || !SelectedVertex) return;
   const TPoint q = Clamped(x, y);
   if (IsNearOtherVertex(q, SelectedVertex)) return;
   SelectedVertex->Circle.X = q.x;
@@ -43,7 +43,9 @@ void TGraf::MouseMove(int32_t x, int32_t y) {
 }
 
 void TGraf::EditModeChanged(int index) {
-  if (index >= kNoOperation && index <= kStartVertexChoice) Sheet.Mode = static_cast<uint8_t>(index);
+  if (index >= static_cast<int>(SheetMode::kNoOperation) && index <= static_cast<int>(SheetMode::kStartVertexChoice)) {
+    Sheet.Mode = static_cast<SheetMode>(index);
+  }
 }
 
 void TGraf::EdgeTypeChanged(int index) {

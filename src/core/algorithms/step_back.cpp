@@ -12,7 +12,7 @@ namespace zendolo {
 namespace {
 
 /// What a graph step keeps beside the old values Set keeps.
-enum KeptAction : uint8_t {
+enum class KeptAction : uint8_t {
   /// The graph's counters, the run's fields or the step line as they were
   /// before the step, each whole.
   kRunCounters = 1,
@@ -37,6 +37,7 @@ enum KeptAction : uint8_t {
   /// KeptFloydRows.
   kFloydRows,
 };
+using enum KeptAction;
 
 /// The arc lists, NextArc pointers and pair sets of the graph before the step
 /// that transposed it, each vertex's at its position in the vertex list.
@@ -135,7 +136,7 @@ void TGraf::StepBack() {
 
 void TGraf::Undo(const StepHistory::Undone& undone) {
   std::string_view data = undone.data;
-  switch (undone.op) {
+  switch (static_cast<KeptAction>(undone.op)) {
     case kRunCounters:
       static_cast<GraphCounters&>(*this) = StepHistory::Take<GraphCounters>(data);
       break;

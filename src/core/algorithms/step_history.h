@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace zendolo {
@@ -69,6 +70,17 @@ class StepHistory {
   void KeepAction(uint8_t op, std::string_view data);
   /// Takes object over, for UndoStep to hand back with op (from 1).
   void KeepObject(uint8_t op, std::unique_ptr<KeptObject> object);
+  /// The same with the owner's own enumeration of its ops.
+  template <class Op>
+    requires std::is_same_v<std::underlying_type_t<Op>, uint8_t>
+  void KeepAction(Op op, std::string_view data) {
+    KeepAction(static_cast<uint8_t>(op), data);
+  }
+  template <class Op>
+    requires std::is_same_v<std::underlying_type_t<Op>, uint8_t>
+  void KeepObject(Op op, std::unique_ptr<KeptObject> object) {
+    KeepObject(static_cast<uint8_t>(op), std::move(object));
+  }
 
   /// The bytes of trivially copyable fields one after another, as an action's data.
   template <class... T>

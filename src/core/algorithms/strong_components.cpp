@@ -70,6 +70,7 @@ static_assert(PseudocodeLineCount(kLines) == kEnded);
 
 using depth_first::AppendLines;
 using depth_first::Move;
+using enum DepthFirstPhase;
 
 /// Returns the number of colours the components got.
 int32_t ColourComponents(TGraf& g) {

@@ -55,6 +55,7 @@ static_assert(PseudocodeLineCount(kLines) == kEnded);
 
 using depth_first::AppendLines;
 using depth_first::Move;
+using enum DepthFirstPhase;
 
 bool TickAcyclicPass(TGraf& g) {
   LineSink& pi = g.Controls.PiList();

@@ -40,7 +40,7 @@ void TRajzlap::Init(Canvas* image) {
   BrushStyle = kBrushSolid;
   PenColor = 0xFFFFFF;
   PenStyle = kPenSolid;
-  Mode = kVertexEditing;
+  Mode = SheetMode::kVertexEditing;
   Dragging = false;
   Clear();
 }

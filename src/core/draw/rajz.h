@@ -9,7 +9,7 @@
 namespace zendolo {
 
 /// The graph window's editing operations, the items of its `RadioGroup1`.
-enum SheetMode : uint8_t {
+enum class SheetMode : uint8_t {
   kNoOperation = 0,
   kVertexEditing = 1,
   kEdgeEditing = 2,
@@ -24,8 +24,7 @@ struct TRajzlap {
   uint8_t BrushStyle = kBrushSolid;
   TColor PenColor = 0xFFFFFF;
   uint8_t PenStyle = kPenSolid;
-  /// A SheetMode.
-  uint8_t Mode = kVertexEditing;
+  SheetMode Mode = SheetMode::kVertexEditing;
   bool Dragging = false;
 
   /// Binds the sheet to a canvas, resets the fields and clears the picture.

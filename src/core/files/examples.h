@@ -20,7 +20,7 @@ inline constexpr std::string_view kExamplesFolder = "examples";
 /// where the algorithm needs none).
 struct GraphExample {
   std::string_view file;
-  uint8_t algorithm;
+  GraphAlgorithmCode algorithm;
   std::string_view start;
 };
 

@@ -16,7 +16,8 @@ namespace {
 
 /// What a matching step keeps beside the cells it wrote: the result count,
 /// and the run's fields and step line as they were before it, each whole.
-enum KeptAction : uint8_t { kResultCount = 1, kRunFields, kStepLine };
+enum class KeptAction : uint8_t { kResultCount = 1, kRunFields, kStepLine };
+using enum KeptAction;
 
 /// The step lines more than one matcher says, one sentence a line, in the
 /// words of the matchers' own tables.
@@ -122,7 +123,7 @@ void TIllesztes::StepBack() {
   if (!CanStepBack()) return;
   history_.UndoStep([this](const StepHistory::Undone& undone) {
     std::string_view data = undone.data;
-    switch (undone.op) {
+    switch (static_cast<KeptAction>(undone.op)) {
       case kResultCount: Results.Truncate(StepHistory::Take<int>(data)); break;
       case kRunFields:
         static_cast<MatchingRunFields&>(*this) = StepHistory::Take<MatchingRunFields>(data);

@@ -33,7 +33,7 @@ TEST(RunTables, ARowAsksExactlyWhenItFortellsItsPicksAndKruskalAsksAboutAnEdge) 
 /// The real graph engine driven by the controller, "Tippelj!" ticked.
 class GraphQuestion : public GraphRun {
  protected:
-  void StartAsking(uint8_t code) {
+  void StartAsking(GraphAlgorithmCode code) {
     g.SelectAlgorithm(code);
     controller.SetGuessing(true);
     controller.StartStepByStep();
