@@ -4,6 +4,7 @@
 #include "algorithms/step_lines.h"
 #include "algorithms/vertex_state.h"
 #include "graph/distance.h"
+#include "text/convert.h"
 #include "text/cp1250.h"
 #include "text/messages.h"
 #include "text/pseudocode.h"
@@ -72,8 +73,10 @@ void Check(TGraf& g) {
         g.ReportLines({bellman_ford::kNegativeCycle});
         g.Controls.DList().Append(msg::kNegativeCycle);
         g.SetArcStyle(u, a->Target, RedArcStyle, 4);
+        // A negative weight in brackets, so the sum reads "-2 + (-3)".
+        const std::string weight = a->Weight < 0 ? "(" + IntToStr(a->Weight) + ")" : IntToStr(a->Weight);
         g.Say(kLines, kNegativeCycleFound,
-              {ArcText(*u, *a->Target), a->Target->Label, DistanceText(u->D), a->Weight, DistanceText(a->Target->D)});
+              {ArcText(*u, *a->Target), a->Target->Label, DistanceText(u->D), weight, DistanceText(a->Target->D)});
         return;
       }
     }
