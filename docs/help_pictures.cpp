@@ -30,23 +30,6 @@ namespace {
 
 using zendolo::ui::ProgramWindows;
 
-/// An error a window would show in a message box ends the run instead, at
-/// the next action: nobody is there to close the box.
-class FailingErrors final : public zendolo::ui::ErrorDisplay {
- public:
-  void ShowError(QWidget*, const QString& message) override {
-    if (message_.isEmpty()) message_ = message;
-  }
-  void ThrowIfShown() const {
-    if (!message_.isEmpty()) throw std::runtime_error("the window showed an error: " + message_.toStdString());
-  }
-
- private:
-  QString message_;
-};
-
-FailingErrors errors;
-
 template <class Widget = QWidget>
 Widget& Control(const QWidget& window, const char* name) {
   auto* widget = window.findChild<Widget*>(QString::fromLatin1(name));
@@ -54,21 +37,17 @@ Widget& Control(const QWidget& window, const char* name) {
   return *widget;
 }
 
-void Click(const QWidget& window, const char* name) {
-  Control<QAbstractButton>(window, name).click();
-  errors.ThrowIfShown();
-}
+void Click(const QWidget& window, const char* name) { Control<QAbstractButton>(window, name).click(); }
 
 void Choose(const QWidget& window, const std::string& action) {
   auto* item = window.findChild<QAction*>(QString::fromStdString(action));
   if (!item) throw std::runtime_error("no menu item " + action);
   item->trigger();
-  errors.ThrowIfShown();
 }
 
-/// Where a part's number stands: inside one of its corners, or outside it,
+/// Where a part's number stands: inside its right-hand corners, or outside it,
 /// beside it half way down or below it half way across.
-enum class Side { kTopLeft, kTopRight, kBottomRight, kLeft, kRight, kBelow };
+enum class Side { kTopRight, kBottomRight, kLeft, kRight, kBelow };
 
 /// A part of a window to number, in the window's coordinates.
 struct Mark {
@@ -100,7 +79,6 @@ QPoint DiscCentre(const Mark& mark) {
   const QRect& r = mark.part;
   const int middle = r.top() + r.height() / 2;
   switch (mark.side) {
-    case Side::kTopLeft: return r.topLeft() + QPoint(kDiscRadius - 2, kDiscRadius - 2);
     case Side::kTopRight: return r.topRight() + QPoint(-kDiscRadius + 2, kDiscRadius - 2);
     case Side::kBottomRight: return r.bottomRight() + QPoint(-kDiscRadius + 2, -kDiscRadius + 2);
     case Side::kLeft: return {r.left() - kDiscRadius - 2, middle};
@@ -204,7 +182,6 @@ void ShowNumbers(zendolo::ui::TForm1& graph) {
   auto& box = Control<QAbstractButton>(graph, "CheckBox1");
   if (box.isChecked()) box.click();
   box.click();
-  errors.ThrowIfShown();
 }
 
 /// Each graph example's drawing after its start, half way and at its end.
@@ -410,6 +387,21 @@ void MatchingWindow(ProgramWindows& windows, const QString& out) {
        out + QStringLiteral("/mintaablak.png"));
 }
 
+/// An error a window would show in a message box ends the run instead, once
+/// the picture being drawn is done: nobody is there to close the box.
+class FailingErrors final : public zendolo::ui::ErrorDisplay {
+ public:
+  void ShowError(QWidget*, const QString& message) override {
+    if (message_.isEmpty()) message_ = message;
+  }
+  void ThrowIfShown() const {
+    if (!message_.isEmpty()) throw std::runtime_error("the window showed an error: " + message_.toStdString());
+  }
+
+ private:
+  QString message_;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -417,16 +409,15 @@ int main(int argc, char* argv[]) {
   if (argc < 2) return 2;
   const QString out = QString::fromLocal8Bit(argv[1]);
   zendolo::ui::QtDialogs dialogs;
+  FailingErrors errors;
   ProgramWindows windows({dialogs, errors});
+  using Drawing = void (*)(ProgramWindows&, const QString&);
   try {
-    MainWindow(windows, out);
-    GraphExamples(windows, out);
-    GraphWindow(windows, out);
-    PseudocodeTool(windows, out);
-    HelpWindow(windows, out);
-    MatchingExamples(windows, out);
-    TablePhase(windows, out);
-    MatchingWindow(windows, out);
+    for (const Drawing draw : {MainWindow, GraphExamples, GraphWindow, PseudocodeTool, HelpWindow, MatchingExamples,
+                               TablePhase, MatchingWindow}) {
+      draw(windows, out);
+      errors.ThrowIfShown();
+    }
   } catch (const std::exception& e) {
     qCritical("%s", e.what());
     return 1;
