@@ -123,7 +123,8 @@ void TForm1::BuildLayout() {
   run_.Place({.start = {40, 536, 73, 25}, .stop = {144, 536, 73, 25}, .folytat = {88, 576, 73, 25},
               .lepesinit = {272, 536, 89, 25}, .step = {272, 576, 89, 25}, .vissza = {192, 576, 73, 25},
               .reset = {432, 552, 75, 25}, .tippelj = {600, 580, 89, 17}, .delay = {408, 112, 65, 24},
-              .score = {704, 580, 0, 0}, .question = {8, 612, 330, 17}, .answer = {8, 638, 953, 34}},
+              .score = {704, 580, 0, 0}, .question = {8, 612, 330, 17}, .answer = {8, 638, 953, 34},
+              .stepLine = {8, 674, 953, 28}},
              {ToQString(ui_text::kGraphStartTip), ToQString(ui_text::kGraphLepesinitTip),
               ToQString(ui_text::kGraphStepTip).arg(kRightArrowSign), ToQString(ui_text::kGraphResetTip),
               ToQString(ui_text::kGraphTippeljTip), ToQString(ui_text::kGraphQuestionTip)});
@@ -131,6 +132,7 @@ void TForm1::BuildLayout() {
   Place(tippnem, "tippnem", {408, 608, 57, 25});
   tippigen.setToolTip(ToQString(ui_text::kGraphYesTip));
   tippnem.setToolTip(ToQString(ui_text::kGraphNoTip));
+  run_.stepLine.Describe(Image1);
   run_.AnswerWith({.yes = &tippigen, .no = &tippnem});
   // The delay list in its panel after the algorithm list, as the keyboard goes round them.
   QWidget::setTabOrder(&algvalaszt, &run_.kesleltetes);
@@ -229,7 +231,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::RefreshPseudocode() {
-  if (pszeudokod_.isVisible()) pszeudokod_.Show(run_.Controller().PseudocodeLines(), run_.Controller().CurrentLines());
+  if (pszeudokod_.isVisible()) pszeudokod_.Follow(run_.Controller());
 }
 
 void TForm1::SetWeightEditVisible(bool visible) {

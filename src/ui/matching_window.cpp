@@ -112,7 +112,8 @@ void Tmintaillesztok::BuildLayout() {
   run_.Place({.start = {632, 104, 73, 25}, .stop = {736, 104, 73, 25}, .folytat = {680, 144, 73, 25},
               .lepesinit = {832, 104, 89, 25}, .step = {832, 144, 89, 25}, .vissza = {760, 144, 65, 25},
               .reset = {846, 172, 75, 25}, .tippelj = {524, 20, 88, 20}, .delay = {8, 24, 65, 24},
-              .score = {632, 716, 0, 0}, .question = {16, 716, 209, 17}, .answer = {16, 742, 905, 34}},
+              .score = {632, 716, 0, 0}, .question = {16, 716, 209, 17}, .answer = {16, 742, 905, 17},
+              .stepLine = {16, 759, 905, 17}},
              {ToQString(ui_text::kMatchingStartTip), ToQString(ui_text::kMatchingLepesinitTip),
               ToQString(ui_text::kMatchingStepTip).arg(kRightArrowSign), ToQString(ui_text::kMatchingResetTip),
               ToQString(ui_text::kMatchingTippeljTip), QString()});
@@ -121,6 +122,7 @@ void Tmintaillesztok::BuildLayout() {
   Place(tablak, "tablak", {392, 56, 180, 20});
   Place(tipp, "tipp", {232, 712, 49, 24});
   Place(tippkesz, "tippkesz", {288, 712, 81, 25});
+  run_.stepLine.Describe(Image1);
   run_.AnswerWith({.shift = &tipp, .sendShift = &tippkesz});
   // The keyboard goes round the controls as they were designed: the delay
   // list before the algorithm list, "Lépésenként" before "Folytat", and the
@@ -202,7 +204,7 @@ void Tmintaillesztok::FormCreate() {
 }
 
 void Tmintaillesztok::RefreshPseudocode() {
-  if (pszeudokod_.isVisible()) pszeudokod_.Show(run_.Controller().PseudocodeLines(), run_.Controller().CurrentLines());
+  if (pszeudokod_.isVisible()) pszeudokod_.Follow(run_.Controller());
 }
 
 void Tmintaillesztok::Repaint() {

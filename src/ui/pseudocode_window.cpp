@@ -10,6 +10,7 @@
 #include "accessible_names.h"
 #include "encoding.h"
 #include "qt_colour.h"
+#include "run/run_controller.h"
 #include "tool_placement.h"
 #include "window_style.h"
 #include "text/ui_texts.h"
@@ -69,9 +70,10 @@ void PseudocodeWindow::Show(const std::vector<std::string>& lines, const std::ve
   }
 }
 
-void PseudocodeWindow::ShowStepLine(const std::string& line) {
-  const QString text = ToQString(line);
-  if (stepLine_.text() != text) stepLine_.setText(text);
+void PseudocodeWindow::Follow(const RunController& run) {
+  Show(run.PseudocodeLines(), run.CurrentLines());
+  const QString line = ToQString(run.StepLine());
+  if (stepLine_.text() != line) stepLine_.setText(line);
 }
 
 std::vector<int32_t> PseudocodeWindow::Highlighted() const {
@@ -120,9 +122,7 @@ void PseudocodeWindow::FitLines() {
   const int side = frame + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8 +
                    style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   const int rows = list_.count() > 0 ? list_.sizeHintForRow(0) * list_.count() : 0;
-  // The step's sentence wraps onto up to three lines under the code.
-  const int sentence = 3 * stepLine_.fontMetrics().lineSpacing() + 6;
-  const QSize wanted = QSize(widest + side, rows + frame + 4 + sentence).expandedTo(kMinimumSize);
+  const QSize wanted = QSize(widest + side, rows + frame + 4).expandedTo(kMinimumSize);
   const QRect screen = ScreenAreaOf(owner_);
   const QSize size = screen.isEmpty() ? wanted : wanted.boundedTo(screen.size());
   if (size == this->size()) return;

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace zendolo {
+class RunController;
+}
+
 namespace zendolo::ui {
 
 /// A small tool window beside an animation window: the chosen algorithm's
@@ -30,8 +34,9 @@ class PseudocodeWindow final : public QWidget {
   /// Shows these lines (Windows-1250 text, numbered as the core numbers
   /// them) with the given line numbers, counted from 1, highlighted.
   void Show(const std::vector<std::string>& lines, const std::vector<int32_t>& highlighted);
-  /// Shows the sentence (Windows-1250) on the last step under the lines.
-  void ShowStepLine(const std::string& line);
+  /// Shows the run's pseudocode, the lines its last start or step carried
+  /// out, and under them the sentence on that step.
+  void Follow(const RunController& run);
   /// The highlighted line numbers, as last shown.
   std::vector<int32_t> Highlighted() const;
   /// Opens it, where it was left or else beside its window.

@@ -56,6 +56,7 @@ RunControlsView::RunControlsView(QWidget& window, QWidget& parent, QWidget& dela
       question(&parent),
       answer(&parent),
       score(&parent),
+      stepLine(parent),
       guard_(guard),
       algorithms_(algorithms),
       timer_(&window),
@@ -119,6 +120,7 @@ void RunControlsView::Place(const RunControlPlaces& places, const RunControlTips
   ui::Place(score, "tippek", places.score);
   ui::Place(question, "tippkerdes", places.question);
   ui::Place(answer, "tippvalasz", places.answer);
+  ui::Place(stepLine.label, "mitortent", places.stepLine);
   start.setToolTip(tips.start);
   stop.setToolTip(ToQString(ui_text::kRunStopTip).arg(kRightArrowSign));
   folytat.setToolTip(ToQString(ui_text::kRunFolytatTip).arg(kRightArrowSign));
@@ -162,6 +164,7 @@ RunControls RunControlsView::Refresh() {
   const QuestionControls lines = controller_.QuestionLines();
   ShowQuestion(lines);
   ShowAnswerControls(lines);
+  stepLine.Show(controller_.StepLine(), controller_.RecentLines());
   return controls;
 }
 

@@ -16,6 +16,7 @@
 #include "animation_keys.h"
 #include "guard.h"
 #include "run/run_controller.h"
+#include "step_line_view.h"
 
 namespace zendolo::ui {
 
@@ -32,7 +33,7 @@ class TimerOnQt final : public TimerPort {
 
 /// Where a window puts each run control, in its designed coordinates.
 struct RunControlPlaces {
-  QRect start, stop, folytat, lepesinit, step, vissza, reset, tippelj, delay, score, question, answer;
+  QRect start, stop, folytat, lepesinit, step, vissza, reset, tippelj, delay, score, question, answer, stepLine;
 };
 
 /// The window's own words for the run controls the two windows word differently.
@@ -52,7 +53,7 @@ struct AnswerControls {
 
 /// What both animation windows hold alike: Start, Stop, Folytat, Lépésenként,
 /// Step, Vissza, Reset, "Tippelj!", the delay list, the question, answer and
-/// score lines, the timer and the keys, over the window's RunController. Each
+/// score lines, the step line, the timer and the keys, over the window's RunController. Each
 /// click runs its controller action inside the window's guard, whose repaint
 /// calls Refresh: the controls then show what the controller says, and no
 /// window decides an enabled state itself.
@@ -100,8 +101,9 @@ class RunControlsView final {
   QLabel question;
   QLabel answer;
   QLabel score;
-  // The step line (StepMachine::StepLine) belongs here: a label placed with
-  // the others and shown by Refresh.
+  /// "Mi történt?", the line of the step just made; the window names the
+  /// drawing it describes.
+  StepLineView stepLine;
 
  private:
   /// Runs a button's action inside the guard and then focuses the button

@@ -1,6 +1,5 @@
 #include "step_line_view.h"
 
-#include <QAccessible>
 #include <QStringList>
 
 #include "encoding.h"
@@ -8,8 +7,7 @@
 
 namespace zendolo::ui {
 
-StepLineView::StepLineView(QWidget& parent, QWidget& described) : label(&parent), described_(described) {
-  label.setObjectName(QStringLiteral("mitortent"));
+StepLineView::StepLineView(QWidget& parent) : label(&parent) {
   // A name would stand in for the sentence itself: a screen reader reads a label's name instead of its text.
   label.setAccessibleDescription(ToQString(ui_text::kStepLineName));
   label.setWordWrap(true);
@@ -20,16 +18,16 @@ StepLineView::StepLineView(QWidget& parent, QWidget& described) : label(&parent)
 void StepLineView::Show(const std::string& line, const std::vector<std::string>& recent) {
   QStringList lines;
   for (const std::string& l : recent) lines << ToQString(l);
-  const QString tip = lines.size() > 1 ? ToQString(ui_text::kRecentLinesCaption) + QLatin1Char('\n') +
-                                             lines.join(QLatin1Char('\n'))
-                                       : QString();
+  // Also the line itself, which a small window may show only in part.
+  const QString tip = lines.isEmpty() ? QString()
+                                      : ToQString(ui_text::kRecentLinesCaption) + QLatin1Char('\n') +
+                                            lines.join(QLatin1Char('\n'));
   if (label.toolTip() != tip) label.setToolTip(tip);
   const QString text = ToQString(line);
   if (text == label.text()) return;
   label.setText(text);
-  described_.setAccessibleDescription(text);
-  QAccessibleEvent changed(&described_, QAccessible::DescriptionChanged);
-  QAccessible::updateAccessibility(&changed);
+  // Qt announces the new description to a screen reader (DescriptionChanged).
+  if (drawing_) drawing_->setAccessibleDescription(text);
 }
 
 }  // namespace zendolo::ui
