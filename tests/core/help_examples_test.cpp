@@ -88,20 +88,6 @@ std::vector<Lines> ShownRows(const std::string& section) {
   return ::testing::AssertionSuccess();
 }
 
-const char* GraphPage(GraphAlgorithmCode algorithm) {
-  switch (algorithm) {
-    case kBfs: return "bfs.html";
-    case kDfs: return "dfs.html";
-    case kDijkstra: return "dijkstra.html";
-    case kBellmanFord: return "bellmanford.html";
-    case kFloyd: return "floyd.html";
-    case kPrim: return "prim.html";
-    case kKruskal: return "kruskal.html";
-    case kTopologicalOrder: return "topologikus.html";
-    default: return "mek.html";
-  }
-}
-
 TEST(HelpExamples, EachGraphExampleFileReproducesTheRowsOfItsPage) {
   for (const GraphExample& example : kGraphExamples) {
     SCOPED_TRACE(example.file);
@@ -113,7 +99,8 @@ TEST(HelpExamples, EachGraphExampleFileReproducesTheRowsOfItsPage) {
     g.StartAlgorithm(true);
     for (int ticks = 0; !g.Finished && ticks < 1000; ++ticks) g.StepAlgorithm();
     ASSERT_TRUE(g.Finished);
-    for (const Lines& group : ShownRows(ExampleSection(HelpPage(GraphPage(example.algorithm))))) {
+    const std::string page(AlgorithmOfCode(example.algorithm)->helpPage);
+    for (const Lines& group : ShownRows(ExampleSection(HelpPage(page)))) {
       EXPECT_TRUE(ListsShowInOrder(group, AsUtf8(controls.d.Lines()), AsUtf8(controls.pi.Lines())));
     }
   }
