@@ -74,7 +74,7 @@ void Check(TGraf& g) {
         g.Controls.DList().Append(msg::kNegativeCycle);
         g.SetArcStyle(u, a->Target, RedArcStyle, 4);
         // A negative weight in brackets, so the sum reads "-2 + (-3)".
-        const std::string weight = a->Weight < 0 ? "(" + IntToStr(a->Weight) + ")" : IntToStr(a->Weight);
+        const std::string weight = a->Weight < 0 ? FillLine("({1})", {a->Weight}) : IntToStr(a->Weight);
         g.Say(kLines, kNegativeCycleFound,
               {ArcText(*u, *a->Target), a->Target->Label, DistanceText(u->D), weight, DistanceText(a->Target->D)});
         return;
