@@ -46,8 +46,8 @@ void Choose(const QWidget& window, const std::string& action) {
 }
 
 /// Where a part's number stands: inside its right-hand corners, or outside it,
-/// beside it half way down or below it half way across.
-enum class Side { kTopRight, kBottomRight, kLeft, kRight, kBelow };
+/// beside it half way down, below it half way across, or above its start.
+enum class Side { kTopRight, kBottomRight, kLeft, kRight, kBelow, kAboveLeft };
 
 /// A part of a window to number, in the window's coordinates.
 struct Mark {
@@ -84,6 +84,7 @@ QPoint DiscCentre(const Mark& mark) {
     case Side::kLeft: return {r.left() - kDiscRadius - 2, middle};
     case Side::kRight: return {r.right() + kDiscRadius + 3, middle};
     case Side::kBelow: return {r.left() + r.width() / 2, r.bottom() + kDiscRadius + 3};
+    case Side::kAboveLeft: return {r.left() + kDiscRadius, r.top() - kDiscRadius - 1};
   }
   return r.center();
 }
@@ -325,7 +326,8 @@ void GraphWindow(ProgramWindows& windows, const QString& out) {
                               {Part(graph, {"tippelj"}), 15, Side::kRight},
                               {Part(graph, {"CheckBox1"}), 16, Side::kLeft},
                               {Part(graph, {"Button1"}), 17, Side::kRight},
-                              {MenuTitle(graph, "File1") | MenuTitle(graph, "Szerkeszts1"), 18, Side::kRight}}),
+                              {MenuTitle(graph, "File1") | MenuTitle(graph, "Szerkeszts1"), 18, Side::kRight},
+                              {Part(graph, {"mitortent"}), 19, Side::kAboveLeft}}),
        out + QStringLiteral("/grafablak.png"));
 }
 
@@ -343,7 +345,9 @@ void PseudocodeTool(ProgramWindows& windows, const QString& out) {
     const QRect row = list.visualItemRect(list.item(line - 1));
     lines |= row.translated(list.viewport()->mapTo(&window, QPoint(0, 0)));
   }
-  Save(Labelled(Grab(window), {{Part(window, {"pszeudokodLista"}), 1, Side::kTopRight}, {lines, 2, Side::kRight}}),
+  Save(Labelled(Grab(window), {{Part(window, {"pszeudokodLista"}), 1, Side::kTopRight},
+                                {lines, 2, Side::kRight},
+                                {Part(window, {"pszeudokodMiTortent"}), 3, Side::kBottomRight}}),
        out + QStringLiteral("/pszeudokod.png"));
   window.close();
 }
@@ -383,7 +387,8 @@ void MatchingWindow(ProgramWindows& windows, const QString& out) {
                  {Part(matching, {"d"}), 9, Side::kBottomRight},
                  {Part(matching, {"pi"}), 10, Side::kBottomRight},
                  {Part(matching, {"Image1"}), 11, Side::kBottomRight},
-                 {MenuTitle(matching, "Men1"), 12, Side::kRight}}),
+                 {MenuTitle(matching, "Men1"), 12, Side::kRight},
+                 {Part(matching, {"mitortent"}), 13, Side::kAboveLeft}}),
        out + QStringLiteral("/mintaablak.png"));
 }
 
