@@ -351,8 +351,11 @@ void Register() {
       ->Iterations(1);
 }
 
-const char* const kCodeNames[] = {"BFS", "DFS", "Dijkstra", "Bellman-Ford", "Floyd",
-                                  "Prim", "Kruskal", "topological order", "strong components"};
+/// The algorithm's name in the figures: its help page's, which is plain ASCII.
+std::string FigureName(const GraphAlgorithm& algorithm) {
+  std::string_view page = algorithm.helpPage;
+  return std::string(page.substr(0, page.find('.')));
+}
 
 void PrintFigures(const FigureReporter& r) {
   const double qt = Median(r, "frame/qt_canvas");
@@ -364,16 +367,17 @@ void PrintFigures(const FigureReporter& r) {
   const double both = Median(r, "frame/undirected_both_ways");
   std::printf("| Whole frame of the undirected sheet graph: each edge once / both arcs | %.2f ms / %.2f ms = %.2f | < 1 |\n",
               once * 1e3, both * 1e3, once / both);
-  for (std::size_t k = 0; k < std::size(kCodeNames); ++k) {
-    const auto code = static_cast<GraphAlgorithmCode>(k);
-    const std::string key = std::to_string(k);
+  for (const GraphAlgorithm& algorithm : kGraphAlgorithms) {
+    const GraphAlgorithmCode code = algorithm.code;
+    const std::string key = std::to_string(static_cast<int>(code));
+    const std::string name = FigureName(algorithm);
     const double step = Median(r, "step/" + key);
-    std::printf("| One step and frame, sheet graph, %s / bare frame | %.3f ms = %.2f | <= 1.0 |\n", kCodeNames[k],
+    std::printf("| One step and frame, sheet graph, %s / bare frame | %.3f ms = %.2f | <= 1.0 |\n", name.c_str(),
                 step * 1e3, step / bare);
     if (!HasLargeStep(code)) continue;
     const double large = Median(r, "large_step/" + key);
     std::printf("| One step and frame, 2 000 vertices and %.0f arcs / sheet graph, %s | %.3f ms / %.3f ms = %.2f | <= 2 |\n",
-                Counter(r, "large_step/" + key, "arcs"), kCodeNames[k], large * 1e3, step * 1e3, large / step);
+                Counter(r, "large_step/" + key, "arcs"), name.c_str(), large * 1e3, step * 1e3, large / step);
   }
   std::printf("| Floyd, 20 vertices, %.0f lines into the d and pi views | %.0f ms, %.1f MB | < 1 s, < 100 MB |\n",
               Counter(r, "floyd/20_vertices_into_views", "lines"),

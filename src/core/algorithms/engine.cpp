@@ -73,7 +73,7 @@ void TGraf::StartAlgorithm(bool stepByStep) {
 void TGraf::StepAlgorithm() {
   if (!Finished) {
     const GraphAlgorithm* const algorithm = AlgorithmOfCode(AlgorithmCode);
-    BeginStep();
+    steps_.BeginStep();
     LineBits = 0;
     stepLine_.clear();
     try {
@@ -88,10 +88,17 @@ void TGraf::StepAlgorithm() {
       ForgetSteps();
       throw;
     }
-    EndStep();
+    steps_.EndStep();
   }
   Redraw();
   if (Finished) Controls.RunEnded();
+}
+
+void TGraf::StepBack() {
+  if (!CanStepBack()) return;
+  steps_.UndoStep();
+  Paused = true;
+  Redraw();
 }
 
 std::vector<int32_t> TGraf::LastLines() const {

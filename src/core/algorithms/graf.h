@@ -14,7 +14,7 @@
 #include "algorithms/graph_controls.h"
 #include "algorithms/graph_forecast.h"
 #include "algorithms/graph_run.h"
-#include "algorithms/step_history.h"
+#include "algorithms/graph_step_keeping.h"
 #include "draw/mouse_button.h"
 #include "draw/rajz.h"
 #include "graph/containers.h"
@@ -40,7 +40,7 @@ struct TGraf : TGrafAlap, GraphRunFields {
   TextSink* NextLabelEdit = nullptr;
 
   /// Binds the graph to its window; call NewGraph before use.
-  explicit TGraf(GraphControls& controls) : Controls(controls) {}
+  explicit TGraf(GraphControls& controls) : Controls(controls), steps_(*this) {}
 
   // Engine.
   /// An empty graph of the given kind bound to the window's controls.
@@ -58,14 +58,14 @@ struct TGraf : TGrafAlap, GraphRunFields {
   void StepAlgorithm();
   /// A step of the current run is kept to undo. StartAlgorithm, ClearResults,
   /// NewGraph, ReleaseGraph and every mouse edit that changes the graph forget them all.
-  bool CanStepBack() const { return history_.Steps() > 0; }
+  bool CanStepBack() const { return steps_.History().Steps() > 0; }
   /// How many steps StepBack can undo one after another.
-  std::size_t StepsKept() const { return history_.Steps(); }
+  std::size_t StepsKept() const { return steps_.History().Steps(); }
   /// Earlier steps of the run were forgotten to keep the history within its limit.
-  bool ForgotSteps() const { return history_.Forgot(); }
+  bool ForgotSteps() const { return steps_.History().Forgot(); }
   /// The bytes the kept steps may take, StepHistory::kDefaultLimit unless
   /// set; setting it forgets the steps kept. 0 keeps none.
-  void SetHistoryLimit(std::size_t bytes) { history_.SetLimit(bytes); }
+  void SetHistoryLimit(std::size_t bytes) { steps_.SetLimit(bytes); }
   /// Undoes the last kept step, the ending one too: vertex and arc styles,
   /// widths, D, Pi, both numbers, NextArc, the Floyd cells, the run's flags
   /// and counters, the pair sets, the queue, both stacks and their displays
@@ -84,7 +84,7 @@ struct TGraf : TGrafAlap, GraphRunFields {
     stepLine_.clear();
   }
   /// The bytes the step history owns, never more than its limit.
-  std::size_t HistoryBytes() const { return history_.Bytes(); }
+  std::size_t HistoryBytes() const { return steps_.History().Bytes(); }
 
   /// The numbers (from 1) of the pseudocode lines the last step carried out,
   /// ascending: after StartAlgorithm the initialisation lines, after the
@@ -175,19 +175,19 @@ struct TGraf : TGrafAlap, GraphRunFields {
   void WriteHeadings(bool withD);
   /// DRow to `d` and PiRow to `pi`, as after a step.
   void AppendRows();
-  void Enqueue(TCsucs* v);
-  TCsucs* Dequeue();
-  void Push(TVerem& stack, TCsucs* v);
-  TCsucs* Pop(TVerem& stack);
-  void ClearStack(TVerem& stack);
+  void Enqueue(TCsucs* v) { steps_.Enqueue(v); }
+  TCsucs* Dequeue() { return steps_.Dequeue(); }
+  void Push(TVerem& stack, TCsucs* v) { steps_.Push(stack, v); }
+  TCsucs* Pop(TVerem& stack) { return steps_.Pop(stack); }
+  void ClearStack(TVerem& stack) { steps_.ClearStack(stack); }
   /// pi's last line replaced by line.
-  void ReplaceLastPiLine(std::string_view line);
+  void ReplaceLastPiLine(std::string_view line) { steps_.ReplaceLastPiLine(line); }
   /// Transposes the graph, handing its arc lists to the step's record and
   /// leaving copies in their place, so what earlier steps kept of the arcs
   /// stays theirs.
-  void TransposeKept();
+  void TransposeKept() { steps_.TransposeKept(); }
   /// Empties every Floyd row, handing the rows to the step's record.
-  void ClearFloydRowsKept();
+  void ClearFloydRowsKept() { steps_.ClearFloydRowsKept(); }
 
   /// The window's lists, edits and image.
   GraphControls& Controls;
@@ -212,29 +212,16 @@ struct TGraf : TGrafAlap, GraphRunFields {
   void RemoveVertex(TCsucs* v);
   void SetNextLabel(int32_t label);
 
-  // Step history.
-  /// Opens the step's record: the counters and line counts it may change.
-  void BeginStep();
-  /// Keeps the counters and line counts the step changed, and closes its record.
-  void EndStep();
-  /// Puts back what the kept action or object undone stands for.
-  void Undo(const StepHistory::Undone& undone);
-  void ForgetSteps() { history_.Clear(); }
+  void ForgetSteps() { steps_.Clear(); }
 
   EditHistory edits_;
   /// The graph when the vertex being dragged was pressed on.
   std::optional<EditState> dragStart_;
-  /// The steps of the current run.
-  StepHistory history_;
   /// The step's sentence, kept by each step for StepBack.
   std::string stepLine_;
-  /// The run's values and the line counts before the running step.
-  struct StepStart {
-    GraphRunValues Values;
-    int DCount = 0;
-    int PiCount = 0;
-    std::size_t SeenCount = 0;
-  } stepStart_;
+  /// The steps of the current run; it restores stepLine_ too.
+  GraphStepKeeping steps_;
+  friend class GraphStepKeeping;
 };
 
 }  // namespace zendolo

@@ -25,7 +25,7 @@ struct GraphExample {
 };
 
 /// One example for each graph algorithm, in the order of the help's contents.
-inline constexpr std::array<GraphExample, 9> kGraphExamples{{
+inline constexpr auto kGraphExamples = std::to_array<GraphExample>({
     {"bfs.grf", kBfs, "1"},
     {"dfs.grf", kDfs, ""},
     {"dijkstra.grf", kDijkstra, "1"},
@@ -35,15 +35,15 @@ inline constexpr std::array<GraphExample, 9> kGraphExamples{{
     {"kruskal.grf", kKruskal, ""},
     {"topologikus.grf", kTopologicalOrder, ""},
     {"mek.grf", kStrongComponents, ""},
-}};
+});
 
 /// The menu titles of the graph examples in order: their algorithms' items
 /// (Windows-1250).
 std::vector<std::string_view> GraphExampleTitles();
 
 /// The pattern-matching examples, one for each matcher in the window's order.
-inline constexpr std::array<std::string_view, 5> kMatchingExampleFiles{
-    "minta_bf.txt", "minta_kmp.txt", "minta_bm.txt", "minta_qs.txt", "minta_rk.txt"};
+inline constexpr auto kMatchingExampleFiles = std::to_array<std::string_view>(
+    {"minta_bf.txt", "minta_kmp.txt", "minta_bm.txt", "minta_qs.txt", "minta_rk.txt"});
 
 /// The menu titles of the pattern-matching examples in order: their matchers'.
 std::vector<std::string_view> MatchingExampleTitles();

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "algorithms/graph_step_keeping.h"
+
 #include "algorithms/graf.h"
 #include "graph/chain.h"
 
@@ -92,143 +94,139 @@ void Refill(TParLista& set, const std::vector<TPar>& members) {
   for (const TPar& p : members) set.Append(p.A, p.B, p.Value);
 }
 
-/// How a kept push or pop names the stack: 0 Stack, 1 Stack2.
-uint8_t StackNumber(const TGraf& g, const TVerem& stack) { return &stack == &g.Stack ? 0 : 1; }
-
 }  // namespace
 
-void TGraf::BeginStep() {
+uint8_t GraphStepKeeping::StackNumber(const TVerem& stack) const { return &stack == &g_.Stack ? 0 : 1; }
+
+void GraphStepKeeping::BeginStep() {
   history_.BeginStep();
-  stepStart_ = {.Values = RunValues(),
-                .DCount = Controls.DList().Count(),
-                .PiCount = Controls.PiList().Count(),
-                .SeenCount = SeenEdges.Count()};
-  Recorder = history_.Recording() ? &history_ : nullptr;
+  stepStart_ = {.Values = g_.RunValues(),
+                .DCount = g_.Controls.DList().Count(),
+                .PiCount = g_.Controls.PiList().Count(),
+                .SeenCount = g_.SeenEdges.Count()};
+  g_.Recorder = history_.Recording() ? &history_ : nullptr;
 }
 
-void TGraf::EndStep() {
-  Recorder = nullptr;
+void GraphStepKeeping::EndStep() {
+  g_.Recorder = nullptr;
   const StepStart& s = stepStart_;
   // Each part whole, and only when the step changed it, to keep the records
   // small; the binding stops compiling when the values gain a part not kept here.
   const auto& [counters, fields, line] = s.Values;
-  if (!(static_cast<const GraphCounters&>(*this) == counters)) {
+  if (!(static_cast<const GraphCounters&>(g_) == counters)) {
     history_.KeepAction(kRunCounters, StepHistory::Data(counters));
   }
-  if (!(static_cast<const GraphRunFields&>(*this) == fields)) {
+  if (!(static_cast<const GraphRunFields&>(g_) == fields)) {
     history_.KeepAction(kRunFields, StepHistory::Data(fields));
   }
-  if (stepLine_ != line) history_.KeepAction(kStepLine, line);
+  if (g_.stepLine_ != line) history_.KeepAction(kStepLine, line);
   // Undone first: the lists and the set only grew, or were emptied along
   // with a kept object that puts them back whole.
-  if (Controls.DList().Count() != s.DCount) history_.KeepAction(kDCount, StepHistory::Data(s.DCount));
-  if (Controls.PiList().Count() != s.PiCount) history_.KeepAction(kPiCount, StepHistory::Data(s.PiCount));
-  if (SeenEdges.Count() != s.SeenCount) history_.KeepAction(kSeenCount, StepHistory::Data(s.SeenCount));
+  if (g_.Controls.DList().Count() != s.DCount) history_.KeepAction(kDCount, StepHistory::Data(s.DCount));
+  if (g_.Controls.PiList().Count() != s.PiCount) history_.KeepAction(kPiCount, StepHistory::Data(s.PiCount));
+  if (g_.SeenEdges.Count() != s.SeenCount) history_.KeepAction(kSeenCount, StepHistory::Data(s.SeenCount));
   history_.EndStep();
 }
 
-void TGraf::StepBack() {
-  if (!CanStepBack()) return;
+void GraphStepKeeping::UndoStep() {
   history_.UndoStep([this](const StepHistory::Undone& undone) { Undo(undone); });
-  Paused = true;
-  Redraw();
 }
 
-void TGraf::Undo(const StepHistory::Undone& undone) {
+void GraphStepKeeping::Undo(const StepHistory::Undone& undone) {
   std::string_view data = undone.data;
   switch (static_cast<KeptAction>(undone.op)) {
     case kRunCounters:
-      static_cast<GraphCounters&>(*this) = StepHistory::Take<GraphCounters>(data);
+      static_cast<GraphCounters&>(g_) = StepHistory::Take<GraphCounters>(data);
       break;
-    case kRunFields: static_cast<GraphRunFields&>(*this) = StepHistory::Take<GraphRunFields>(data); break;
-    case kStepLine: stepLine_ = data; break;
-    case kDCount: Controls.DList().Truncate(StepHistory::Take<int>(data)); break;
-    case kPiCount: Controls.PiList().Truncate(StepHistory::Take<int>(data)); break;
-    case kSeenCount: SeenEdges.Truncate(StepHistory::Take<std::size_t>(data)); break;
+    case kRunFields: static_cast<GraphRunFields&>(g_) = StepHistory::Take<GraphRunFields>(data); break;
+    case kStepLine: g_.stepLine_ = data; break;
+    case kDCount: g_.Controls.DList().Truncate(StepHistory::Take<int>(data)); break;
+    case kPiCount: g_.Controls.PiList().Truncate(StepHistory::Take<int>(data)); break;
+    case kSeenCount: g_.SeenEdges.Truncate(StepHistory::Take<std::size_t>(data)); break;
     case kPiLastLine:
-      if (Controls.PiList().Count() > 0) Controls.PiList().ReplaceLast(data);
+      if (g_.Controls.PiList().Count() > 0) g_.Controls.PiList().ReplaceLast(data);
       break;
-    case kEnqueued: Queue.UndoEnqueue(StepHistory::Take<uint32_t>(data)); break;
+    case kEnqueued: g_.Queue.UndoEnqueue(StepHistory::Take<uint32_t>(data)); break;
     case kDequeued: {
       TCsucs* const v = StepHistory::Take<TCsucs*>(data);
-      Queue.UndoDequeue(v, data);
+      g_.Queue.UndoDequeue(v, data);
       break;
     }
-    case kPushed: (StepHistory::Take<uint8_t>(data) == 0 ? Stack : Stack2).Pop(); break;
+    case kPushed: (StepHistory::Take<uint8_t>(data) == 0 ? g_.Stack : g_.Stack2).Pop(); break;
     case kPopped: {
-      TVerem& stack = StepHistory::Take<uint8_t>(data) == 0 ? Stack : Stack2;
+      TVerem& stack = StepHistory::Take<uint8_t>(data) == 0 ? g_.Stack : g_.Stack2;
       stack.Push(StepHistory::Take<TCsucs*>(data));
       break;
     }
     case kArcLists: {
       auto& kept = static_cast<KeptArcLists&>(*undone.object);
       std::size_t k = 0;
-      for (TCsucs* v = FirstVertex.get(); v && k < kept.Arcs.size(); v = v->Next.get(), ++k) {
+      for (TCsucs* v = g_.FirstVertex.get(); v && k < kept.Arcs.size(); v = v->Next.get(), ++k) {
         FreeChain(v->FirstArc);
         v->FirstArc = std::move(kept.Arcs[k]);
         v->NextArc = kept.NextArcs[k];
       }
-      Refill(OppositePairs, kept.OppositePairs);
-      Refill(SeenEdges, kept.SeenEdges);
+      Refill(g_.OppositePairs, kept.OppositePairs);
+      Refill(g_.SeenEdges, kept.SeenEdges);
       break;
     }
     case kFloydRows: {
       auto& kept = static_cast<KeptFloydRows&>(*undone.object);
       std::size_t k = 0;
-      for (TCsucs* v = FirstVertex.get(); v && k < kept.Rows.size(); v = v->Next.get(), ++k) v->Row.Swap(*kept.Rows[k]);
+      for (TCsucs* v = g_.FirstVertex.get(); v && k < kept.Rows.size(); v = v->Next.get(), ++k) v->Row.Swap(*kept.Rows[k]);
       break;
     }
     default: break;
   }
 }
 
-void TGraf::Enqueue(TCsucs* v) {
-  if (history_.Recording()) history_.KeepAction(kEnqueued, StepHistory::Data(static_cast<uint32_t>(Queue.Text().size())));
-  Queue.Enqueue(v);
+void GraphStepKeeping::Enqueue(TCsucs* v) {
+  if (history_.Recording()) history_.KeepAction(kEnqueued, StepHistory::Data(static_cast<uint32_t>(g_.Queue.Text().size())));
+  g_.Queue.Enqueue(v);
 }
 
-TCsucs* TGraf::Dequeue() {
-  if (!history_.Recording()) return Queue.Dequeue();
-  const std::string before = Queue.Text();
-  TCsucs* const v = Queue.Dequeue();
+TCsucs* GraphStepKeeping::Dequeue() {
+  if (!history_.Recording()) return g_.Queue.Dequeue();
+  const std::string before = g_.Queue.Text();
+  TCsucs* const v = g_.Queue.Dequeue();
   // The dequeue cuts the text's head and leaves the rest.
-  const std::size_t cut = before.size() - Queue.Text().size();
+  const std::size_t cut = before.size() - g_.Queue.Text().size();
   history_.KeepAction(kDequeued, StepHistory::Data(v) + before.substr(0, cut));
   return v;
 }
 
-void TGraf::Push(TVerem& stack, TCsucs* v) {
+void GraphStepKeeping::Push(TVerem& stack, TCsucs* v) {
   stack.Push(v);
-  history_.KeepAction(kPushed, StepHistory::Data(StackNumber(*this, stack)));
+  history_.KeepAction(kPushed, StepHistory::Data(StackNumber(stack)));
 }
 
-TCsucs* TGraf::Pop(TVerem& stack) {
+TCsucs* GraphStepKeeping::Pop(TVerem& stack) {
   TCsucs* const v = stack.Pop();
-  history_.KeepAction(kPopped, StepHistory::Data(StackNumber(*this, stack), v));
+  history_.KeepAction(kPopped, StepHistory::Data(StackNumber(stack), v));
   return v;
 }
 
-void TGraf::ClearStack(TVerem& stack) {
+void GraphStepKeeping::ClearStack(TVerem& stack) {
   if (history_.Recording()) {
     for (TCsucs* const v : stack.Vertices()) {
-      history_.KeepAction(kPopped, StepHistory::Data(StackNumber(*this, stack), v));
+      history_.KeepAction(kPopped, StepHistory::Data(StackNumber(stack), v));
     }
   }
   stack.Clear();
 }
 
-void TGraf::ReplaceLastPiLine(std::string_view line) {
-  LineSink& pi = Controls.PiList();
+void GraphStepKeeping::ReplaceLastPiLine(std::string_view line) {
+  LineSink& pi = g_.Controls.PiList();
   if (history_.Recording() && pi.Count() > 0) history_.KeepAction(kPiLastLine, pi.Line(pi.Count() - 1));
   pi.ReplaceLast(line);
 }
 
-void TGraf::TransposeKept() {
+void GraphStepKeeping::TransposeKept() {
   if (history_.Recording()) {
     auto kept = std::make_unique<KeptArcLists>();
-    kept->OppositePairs = Members(OppositePairs);
-    kept->SeenEdges = Members(SeenEdges);
-    for (TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) {
+    kept->OppositePairs = Members(g_.OppositePairs);
+    kept->SeenEdges = Members(g_.SeenEdges);
+    for (TCsucs* v = g_.FirstVertex.get(); v; v = v->Next.get()) {
       std::unique_ptr<TEl> copy = CopyArcs(v->FirstArc.get(), kept->ArcCount);
       kept->Arcs.push_back(std::exchange(v->FirstArc, std::move(copy)));
       kept->NextArcs.push_back(std::exchange(v->NextArc, nullptr));
@@ -236,18 +234,18 @@ void TGraf::TransposeKept() {
     history_.KeepObject(kArcLists, std::move(kept));
   }
   // Transpose rewrites and frees copies no earlier step knows.
-  StepHistory* const recorder = std::exchange(Recorder, nullptr);
-  Transpose();
-  Recorder = recorder;
+  StepHistory* const recorder = std::exchange(g_.Recorder, nullptr);
+  g_.Transpose();
+  g_.Recorder = recorder;
 }
 
-void TGraf::ClearFloydRowsKept() {
+void GraphStepKeeping::ClearFloydRowsKept() {
   if (!history_.Recording()) {
-    for (TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) v->Row.Clear();
+    for (TCsucs* v = g_.FirstVertex.get(); v; v = v->Next.get()) v->Row.Clear();
     return;
   }
   auto kept = std::make_unique<KeptFloydRows>();
-  for (TCsucs* v = FirstVertex.get(); v; v = v->Next.get()) {
+  for (TCsucs* v = g_.FirstVertex.get(); v; v = v->Next.get()) {
     auto row = std::make_unique<TParLista>();
     row->Swap(v->Row);
     kept->CellCount += row->Count();
