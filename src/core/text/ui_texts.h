@@ -43,12 +43,12 @@ inline constexpr auto kMatchingLepesinitTip = cp1250::Text(u8"Az illesztés ind�
 inline constexpr auto kMatchingStepTip = cp1250::Text(u8"Egy összehasonlítás végrehajtása (Szóköz vagy %1)");
 inline constexpr auto kMatchingResetTip = cp1250::Text(u8"A rács kiürítése (Ctrl+R)");
 inline constexpr auto kMatchingTippeljTip =
-    cp1250::Text(u8"Lépésenkénti futásban a Step előbb megkérdezi, hová tolódik a minta");
+    cp1250::Text(u8"Lépésenkénti futásban a Step előbb megkérdezi, hová tolódik a minta, a táblák építésekor pedig a tábla következő elemét");
 inline constexpr auto kMatchingShiftTip =
-    cp1250::Text(u8"A minta új eltolása: hány betűvel áll jobbra a szöveg elejétől");
+    cp1250::Text(u8"A minta új eltolása: hány betűvel áll jobbra a szöveg elejétől; a táblák építésekor a tábla következő eleme");
 inline constexpr auto kMatchingSendShift = cp1250::Text(u8"Tippelek");
 inline constexpr auto kMatchingSendShiftTip =
-    cp1250::Text(u8"A beírt eltolás elküldése, majd a lépés végrehajtása (Enter)");
+    cp1250::Text(u8"A beírt szám elküldése, majd a lépés végrehajtása (Enter)");
 /// "Vissza"'s tooltip: the action, %1 the left arrow key's sign; with steps
 /// kept, one of the two sentences on how many it can undo above it.
 inline constexpr auto kStepBackAction = cp1250::Text(u8"Az utolsó lépés visszavonása (%1 vagy Backspace)");
