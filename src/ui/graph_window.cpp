@@ -25,9 +25,6 @@ namespace zendolo::ui {
 
 namespace {
 
-const FileDialogKind kResultsDialog{ToQString(ui_text::kResultsFilter), QStringLiteral("txt")};
-
-constexpr TColor kMaroon = 0x000080;
 constexpr TColor kContainerBack = 0xAAFFFF;
 
 constexpr int kSheetWidth = 700;
@@ -138,8 +135,8 @@ void TForm1::BuildLayout() {
   QWidget::setTabOrder(&algvalaszt, &run_.kesleltetes);
   resize(975, 730);
 
-  for (QLabel* label : {&Label5, &Label1, &Label2, &Label3, &Label6, &Label7, &Label4}) SetTextColour(*label, kMaroon);
-  SetTextColour(CheckBox1, kMaroon);
+  for (QLabel* label : {&Label5, &Label1, &Label2, &Label3, &Label6, &Label7, &Label4}) SetTextColour(*label, kCaptionColour);
+  SetTextColour(CheckBox1, kCaptionColour);
   for (QLineEdit* edit : {&kovelsuly, &kovel}) edit->setFont(WindowFont(10, true));
   for (QComboBox* combo : {&algvalaszt, &run_.kesleltetes}) combo->setFont(WindowFont(10, true));
   kovel.setReadOnly(true);
@@ -351,7 +348,7 @@ void TForm1::Grfmentsekpknt1Click() {
 
 void TForm1::Eredmnyekfjlba1Click() {
   guard_.Run([this] {
-    if (const auto file = platform_.dialogs.SaveFileName(this, kResultsDialog)) {
+    if (const auto file = platform_.dialogs.SaveFileName(this, ResultsDialog())) {
       WriteLinesSafely(*file, ResultsFileLines(results_.dModel, results_.piModel));
     }
   });

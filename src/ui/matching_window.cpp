@@ -20,10 +20,6 @@ namespace zendolo::ui {
 
 namespace {
 
-const FileDialogKind kResultsDialog{ToQString(ui_text::kResultsFilter), QStringLiteral("txt")};
-
-constexpr TColor kMaroon = 0x000080;
-
 constexpr int kSheetSide = 600;
 constexpr int kGridSize = TIllesztes::kGridSize;
 constexpr int kEditFontPixels = 16;
@@ -136,8 +132,8 @@ void Tmintaillesztok::BuildLayout() {
 }
 
 void Tmintaillesztok::StyleControls() {
-  for (QLabel* label : {&Label3, &Label4, &Label6, &Label5, &Label2, &Label1}) SetTextColour(*label, kMaroon);
-  SetTextColour(tablak, kMaroon);
+  for (QLabel* label : {&Label3, &Label4, &Label6, &Label5, &Label2, &Label1}) SetTextColour(*label, kCaptionColour);
+  SetTextColour(tablak, kCaptionColour);
   tablak.setToolTip(ToQString(ui_text::kTablesStepByStepTip));
 
   SetUpList(algvalaszt);
@@ -262,7 +258,7 @@ void Tmintaillesztok::Rajzlapmentsekpknt1Click() {
 
 void Tmintaillesztok::Tesztadatokmense1Click() {
   guard_.Run([this] {
-    if (const auto file = platform_.dialogs.SaveFileName(this, kResultsDialog)) {
+    if (const auto file = platform_.dialogs.SaveFileName(this, ResultsDialog())) {
       WriteLinesSafely(*file, illesztes::ResultsFileLines(FromQString(szoveg.text()),
                                                           FromQString(minta.text()), results_.dModel, results_.piModel));
     }

@@ -6,11 +6,15 @@
 #include "line_list_model.h"
 #include "line_list_view.h"
 #include "list_follower.h"
+#include "platform.h"
 
 namespace zendolo::ui {
 
 /// The background of the result lists, in the windows and in the exports.
 inline constexpr TColor kResultsBack = 0xAAFFD2;
+
+/// The dialog that saves the result lists as a text file.
+FileDialogKind ResultsDialog();
 
 /// An animation window's result lists `d` and `pi`, each over its model, on
 /// the results' background and kept on its newest row. The window places them.

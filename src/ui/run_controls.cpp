@@ -9,7 +9,6 @@ namespace zendolo::ui {
 
 namespace {
 
-constexpr TColor kMaroon = 0x000080;
 constexpr TColor kQuestionColour = 0x800000;
 constexpr TColor kRightColour = 0x008000;
 constexpr TColor kWrongColour = 0x0000C0;
@@ -62,8 +61,8 @@ RunControlsView::RunControlsView(QWidget& window, QWidget& parent, QWidget& dela
       timer_(&window),
       controller_(machine, timer_, initial),
       keys_(window, {start, stop, folytat, lepesinit, step, vissza, reset}, controller_) {
-  SetTextColour(tippelj, kMaroon);
-  SetTextColour(score, kMaroon);
+  SetTextColour(tippelj, kCaptionColour);
+  SetTextColour(score, kCaptionColour);
   SetTextColour(question, kQuestionColour);
   answer.setWordWrap(true);
   answer.setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -24,6 +24,9 @@ QFont WindowFont(int points, bool bold);
 /// The place is recorded as the control's designed place (see DesignedLayout).
 void Place(QWidget& widget, const char* objectName, QRect place);
 
+/// The maroon of the windows' captions and check boxes.
+inline constexpr TColor kCaptionColour = 0x000080;
+
 void SetTextColour(QWidget& widget, TColor colour);
 void SetBaseColour(QWidget& widget, TColor colour);
 

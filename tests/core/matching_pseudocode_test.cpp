@@ -12,6 +12,7 @@
 #include "matching/illesztes.h"
 #include "text/cp1250.h"
 #include "text/sinks.h"
+#include "random_word.h"
 
 namespace zendolo {
 namespace {
@@ -125,12 +126,7 @@ TEST_F(MatchingPseudocode, StepBackReportsTheLinesOfTheStepNowLast) {
   }
 }
 
-std::string RandomWord(std::mt19937& random, std::size_t length, std::string_view letters) {
-  std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
-  std::string word;
-  for (std::size_t k = 0; k < length; ++k) word += letters[pick(random)];
-  return word;
-}
+using test_support::RandomWord;
 
 /// The column the copy in the pattern row begins in, 0 when the row is empty.
 int32_t FirstColumnOfTheCopy(const TIllesztes& s) {

@@ -12,6 +12,7 @@
 #include "matching/illesztes.h"
 #include "text/errors.h"
 #include "text/messages.h"
+#include "random_word.h"
 
 namespace zendolo {
 namespace {
@@ -455,12 +456,7 @@ void ExpectEveryCopyWhole(const TIllesztes& s) {
   }
 }
 
-std::string RandomWord(std::mt19937& random, std::size_t length, std::string_view letters) {
-  std::string word;
-  std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
-  for (std::size_t k = 0; k < length; ++k) word += letters[pick(random)];
-  return word;
-}
+using test_support::RandomWord;
 
 /// A pattern made of a repeated short unit, as periodic patterns stress the shifts.
 std::string Periodic(std::mt19937& random, std::size_t length, std::string_view letters) {

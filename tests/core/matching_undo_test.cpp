@@ -13,6 +13,7 @@
 #include "text/convert.h"
 #include "text/cp1250.h"
 #include "text/sinks.h"
+#include "random_word.h"
 
 namespace zendolo {
 namespace {
@@ -239,12 +240,7 @@ TEST_F(MatchingUndo, StartLoadAndResetGridForgetThePreviousSteps) {
   EXPECT_EQ(results.Count(), 0);
 }
 
-std::string RandomWord(std::mt19937& random, std::size_t length, std::string_view letters) {
-  std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
-  std::string word;
-  for (std::size_t k = 0; k < length; ++k) word += letters[pick(random)];
-  return word;
-}
+using test_support::RandomWord;
 
 TEST_F(MatchingUndo, StepsBackInAnyOrderThenOnToTheEndGiveTheStraightRun) {
   const std::array<std::string, 4> alphabets = {"A", "AB", "ABC", "AN" + cp1250::Text(u8"á").str()};
